@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The run-time errors the program reports. Each ends the handler it arises in and reaches
+// the standard error report, which shows message().
+class ProgramError : public std::runtime_error {
+public:
+    explicit ProgramError(const QString& message)
+        : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// A text that does not convert to a number: `"12x" is an invalid float`.
+class ConversionError : public ProgramError {
+public:
+    using ProgramError::ProgramError;
+};
+
+enum class FloatErrorKind { Overflow, DivisionByZero, InvalidOperation };
+
+// An emulated floating-point trap, named by the first failing operation.
+class FloatingPointError : public ProgramError {
+public:
+    explicit FloatingPointError(FloatErrorKind kind);
+    FloatErrorKind kind() const { return kind_; }
+
+private:
+    FloatErrorKind kind_;
+};
+
+// A help text that cannot be opened; the message names the file.
+class FileOpenError : public ProgramError {
+public:
+    using ProgramError::ProgramError;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The edits of the parameter panel, in the order in which they are read.
+enum class PanelEdit {
+    PreyName,
+    Prey,
+    PreyGrowthRate,
+    PredatorName,
+    Predator,
+    PreyCarryingCapacity,
+    PredatorDeathRate,
+    PredationRate,
+    PredatorGrowthRate,
+    EndTime,
+};
+
+// What ReadParameters needs of the parameter panel. The main window implements it on its
+// edits, check marks and dialogs; tests and the export tool implement it without windows.
+class ParameterPanel {
+public:
+    virtual ~ParameterPanel() = default;
+    virtual QString text(PanelEdit edit) const = 0;
+    virtual void clear(PanelEdit edit) = 0;
+    virtual void focus(PanelEdit edit) = 0;
+    virtual bool logisticGrowth() const = 0;
+    virtual bool alternateFormulae() const = 0;
+    // A modal warning with one OK button; returns when the user has closed it.
+    virtual void warn(const QString& caption, const QString& message) = 0;
+};
+
+constexpr qint32 kSamplesPerYear = 240;
+constexpr qint32 kMinYears = 5;
+constexpr qint32 kMaxYears = 2000;
+
+// Years × 240 as the 32-bit product it is in the program: beyond the range of the type it
+// wraps around, without undefined behaviour.
+qint32 StepsForYears(qint32 years);
+
+// Reads the panel into the parameter set and checks it. ErrorText is empty when the set is
+// valid (a single-species set has then been announced and its absent species cleared);
+// otherwise it holds the message of the first rule that failed, and the focus is on that
+// rule's edit. A text that does not convert throws ConversionError; a rule that compares a
+// NaN throws FloatingPointError. Every output is reset on entry.
+void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorName,
+                    double& Prey0, double& Predator0, double& CarryingCapacity,
+                    double& PreyGrowthRate, double& PredationRate, double& PredatorDeathRate,
+                    double& PredatorGrowthRate, double& PredationEfficiency, qint32& Years,
+                    QString& ErrorText);
