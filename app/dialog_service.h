@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every dialog the windows show goes through this service, so that tests can record and
+// answer them. Each call is modal: it returns when the user has closed the dialog.
+class DialogService {
+public:
+    enum class ErrorChoice { Continue, Quit };
+
+    virtual ~DialogService() = default;
+    virtual void warning(const QString& caption, const QString& text) = 0;
+    virtual void error(const QString& caption, const QString& text) = 0;
+    virtual void information(const QString& caption, const QString& text) = 0;
+    // An input box; Cancel returns defaultText.
+    virtual QString inputBox(const QString& caption, const QString& prompt,
+                             const QString& defaultText) = 0;
+    // The standard error report of an error that escaped a handler.
+    virtual ErrorChoice errorReport(const QString& message) = 0;
+};
+
+// The service on real message boxes and input dialogs.
+class QtDialogService : public DialogService {
+public:
+    void warning(const QString& caption, const QString& text) override;
+    void error(const QString& caption, const QString& text) override;
+    void information(const QString& caption, const QString& text) override;
+    QString inputBox(const QString& caption, const QString& prompt,
+                     const QString& defaultText) override;
+    ErrorChoice errorReport(const QString& message) override;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "colors.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+// A drawing surface in the manner of a classic component canvas: a bitmap of width × height
+// design pixels, plus the state kept between calls (pen colour and width, brush colour, font
+// colour, pen position). It is the only code of the program that knows QPainter.
+//
+// Drawing rules. Pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1), y downwards.
+// - Rectangle(x1, y1, x2, y2) fills [x1, x2) × [y1, y2) with the brush and outlines it with
+//   the pen, the outline lying on the rectangle's outermost pixels (right and bottom
+//   coordinates exclusive).
+// - With pen width 1, Line and LineTo cover the pixels of the Bresenham path between the two
+//   end pixels, both end pixels included. No antialiasing.
+// - With a wider pen, LineTo draws an antialiased stroke of that width through the centres
+//   of the pixels, with round joins and round caps. Consecutive LineTo calls form one
+//   connected stroke, which ends at MoveTo, at a change of the pen, or at any other drawing
+//   operation, and also when bitmap() or render() is read. A LineTo to the current pen
+//   position draws nothing, whatever the pen.
+// - TextOut(x, y, text) fills the text's cell, the text's advance width by the font's height
+//   with its top left corner at (x, y), with the brush, then writes the text in the font
+//   colour with its top at y; the pen position stays. The font is the application's default face at a pixel size of
+//   kFontPixelSize design pixels.
+// - clDefault draws black.
+//
+// The canvas keeps what it drew as a list of operations, so the same drawing can be produced
+// at any scale: bitmap() is the drawing at scale 1, one bitmap pixel per design pixel;
+// render(s) draws it s device pixels per design pixel, for a sharp picture on any screen.
+class Canvas {
+public:
+    static constexpr int kFontPixelSize = 12;
+
+    Canvas(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    TColor penColor() const { return pen_.color; }
+    int penWidth() const { return pen_.width; }
+    TColor brushColor() const { return brush_; }
+    TColor fontColor() const { return font_; }
+    QPoint penPos() const { return pos_; }
+    void setPenColor(TColor color);
+    void setPenWidth(int width);
+    void setBrushColor(TColor color) { brush_ = color; }
+    void setFontColor(TColor color) { font_ = color; }
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Line(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void TextOut(int x, int y, const QString& text);
+
+    // The drawing at scale 1: width × height pixels.
+    const QImage& bitmap();
+    // The drawing at `scale` device pixels per design pixel; the image's device pixel ratio
+    // is left at 1.
+    QImage render(double scale);
+
+private:
+    struct Pen {
+        TColor color = clBlack;
+        int width = 1;
+    };
+    enum class Kind { Rectangle, Polyline, Text };
+    struct Op {
+        Kind kind;
+        Pen pen;
+        TColor brush;
+        TColor font;
+        std::vector<QPoint> points; // rectangle corners, or the polyline
+        QString text;
+    };
+
+    void endStroke();
+    void paint(QImage& image, double scale, std::size_t from) const;
+
+    int width_;
+    int height_;
+    Pen pen_;
+    TColor brush_ = clWhite;
+    TColor font_ = clBlack;
+    QPoint pos_;
+    std::vector<Op> ops_;
+    std::vector<QPoint> stroke_; // the stroke that LineTo is drawing
+    QImage bitmap_;
+    std::size_t painted_ = 0; // ops_ already painted on bitmap_
+};

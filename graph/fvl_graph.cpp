@@ -1,0 +1,63 @@
+#include "fvl_graph.h"
+
+#include "design_scale.h"
+
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    design::scaleWindow(this, this);
+    connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
+    FormCreate(this);
+}
+
+void TfFvlG::FormCreate(QObject*) {
+    GraphWidth = design::toDesign(imGraph->width());
+    GraphHeight = design::toDesign(imGraph->height());
+    XLeft = 70;
+    XRight = GraphWidth - 40;
+    YTop = 60;
+    YBottom = GraphHeight - 40;
+    GraphBitmap = QImage(GraphWidth, GraphHeight, QImage::Format_RGB32);
+    GraphBitmap.fill(Qt::white);
+    canvas_.emplace(GraphBitmap.width(), GraphBitmap.height());
+}
+
+void TfFvlG::btCloseClick(QObject*) { close(); }
+
+void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw) {
+    draw(*canvas_, plotGeometry());
+    shownScale_ = 0;
+    if (isVisible())
+        showPicture();
+}
+
+void TfFvlG::showModeless() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfFvlG::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showPicture();
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &TfFvlG::showPicture,
+                Qt::UniqueConnection);
+}
+
+// The picture is drawn at the resolution of the screen, not stretched from the bitmap.
+void TfFvlG::showPicture() {
+    const double ratio = devicePixelRatioF();
+    const double scale = design::kScale * ratio;
+    if (scale == shownScale_)
+        return;
+    QPixmap picture = QPixmap::fromImage(canvas_->render(scale));
+    picture.setDevicePixelRatio(ratio);
+    imGraph->setPixmap(picture);
+    shownScale_ = scale;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "canvas.h"
+#include "ui_fvl_graph.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// The graph window: the title, the parameter line and the plot of one run.
+class TfFvlG : public QWidget, public Ui::TfFvlG {
+public:
+    // The plot geometry, fixed when the window is created.
+    struct PlotGeometry {
+        qint32 GraphWidth, GraphHeight, XLeft, XRight, YTop, YBottom;
+    };
+
+    explicit TfFvlG(QWidget* parent = nullptr);
+
+    void FormCreate(QObject* Sender);
+    void btCloseClick(QObject* Sender);
+
+    // Draws on the plot bitmap and shows the result.
+    void drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw);
+    // Shows the window modelessly and brings it to the front.
+    void showModeless();
+
+    const QImage& plotBitmap() { return canvas_->bitmap(); }
+    PlotGeometry plotGeometry() const {
+        return {GraphWidth, GraphHeight, XLeft, XRight, YTop, YBottom};
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showPicture();
+
+    qint32 GraphWidth = 0;
+    qint32 GraphHeight = 0;
+    qint32 XLeft = 0;
+    qint32 XRight = 0;
+    qint32 YTop = 0;
+    qint32 YBottom = 0;
+    QImage GraphBitmap;
+
+    std::optional<Canvas> canvas_; // the plot bitmap, made from GraphBitmap's size
+    double shownScale_ = 0;        // device pixels per design pixel of the picture shown
+};

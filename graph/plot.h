@@ -1,0 +1,34 @@
+#pragma once
+
+#include "canvas.h"
+#include "integrator.h"
+
+#include <QString>
+
+// The plot of a run on the graph window's canvas. Coordinates are pixels of the plot
+// bitmap; XLeft/XRight are where time 0 and the end of the period lie, YBottom/YTop where
+// the value 0 and the scale maximum lie.
+
+// Paints the W × H area white inside a one-pixel frame of the current pen.
+void GraphClear(Canvas& canvas, qint32 W, qint32 H);
+
+// The time and value axes, the "[Years]" label and the legend of the non-empty names.
+void GraphDrawAxes(Canvas& canvas, qint32 XLeft, qint32 XRight, qint32 YTop, qint32 YBottom,
+                   const QString& PreyName, const QString& PredatorName);
+
+// Both curves, scaled to the largest value of the species present at the start, then the
+// time and value ticks with their labels. Leaves pen width 1 and clDefault colours.
+void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, qint32 XRight,
+                     qint32 YTop, qint32 YBottom, const TSimulationValues& Times,
+                     const TSimulationValues& Preys, const TSimulationValues& Predators);
+
+// The text of a value-axis label: Round(u) in digits, two blanks in front for each character
+// short of six; beyond a 64-bit integer, the general number format.
+QString FormatTickLabel(double u);
+
+// The time step between ticks for a period of `years`.
+qint32 TimeTickStep(qint32 years);
+
+// The value step between ticks for a scale maximum M: the first of 10, 50, 100, 500, ...
+// whose twentyfold reaches M; 0 when there is none (M infinite or NaN).
+double ValueTickStep(double M);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "help_files.h"
+#include "ui_fvl_help.h"
+
+#include <QWidget>
+
+// The help window: one of the two help texts in a read-only box.
+class TfFvlH : public QWidget, public Ui::TfFvlH {
+public:
+    explicit TfFvlH(HelpFiles files = HelpFiles::standard(), QWidget* parent = nullptr);
+
+    void btCloseClick(QObject* Sender);
+
+    // Replaces the text with the named help file and shows the window, bringing it to the
+    // front. Throws FileOpenError, leaving text and window as they were.
+    void showHelpFile(const QString& name);
+
+private:
+    HelpFiles files_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dialog_service.h"
+#include "parameters.h"
+
+#include <map>
+
+class QAction;
+class QLineEdit;
+
+// The parameter panel of the main window as ReadParameters sees it: the real edits, the
+// check marks of the two model settings, the focus and the warning dialog.
+class EditPanel : public ParameterPanel {
+public:
+    EditPanel(DialogService& dialogs, std::map<PanelEdit, QLineEdit*> edits, QAction* logistic,
+              QAction* alternate);
+
+    QString text(PanelEdit edit) const override;
+    void clear(PanelEdit edit) override;
+    void focus(PanelEdit edit) override;
+    bool logisticGrowth() const override;
+    bool alternateFormulae() const override;
+    void warn(const QString& caption, const QString& message) override;
+
+private:
+    DialogService& dialogs_;
+    std::map<PanelEdit, QLineEdit*> edits_;
+    QAction* logistic_;
+    QAction* alternate_;
+};

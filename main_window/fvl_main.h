@@ -1,0 +1,106 @@
+#pragma once
+
+#include "dialog_service.h"
+#include "edit_panel.h"
+#include "integrator.h"
+#include "random_source.h"
+#include "ui_fvl_main.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class TfFvlG;
+class TfFvlH;
+struct TfFvlInspector;
+
+// The sprites of one species, the only holders of their image controls.
+using TAnimalImages = std::vector<QLabel*>;
+
+// The main window: the parameter panel, the animated field with its readouts, and the menu.
+// It owns the whole state of the simulator between two events.
+class TfFvl : public QMainWindow, public Ui::TfFvl {
+public:
+    TfFvl(DialogService& dialogs, QWidget* parent = nullptr);
+    ~TfFvl() override;
+
+    // The windows the handlers reach; set once at start-up, after all three exist.
+    void attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow);
+
+    QTimer tiLV;
+
+    void FormCreate(QObject* Sender);
+    void mFileNewClick(QObject* Sender);
+    void mFileSampleClick(QObject* Sender);
+    void mFileExitClick(QObject* Sender);
+    void mSettingsLogisticClick(QObject* Sender);
+    void mSettingsAltFormulaeClick(QObject* Sender);
+    void mSettingsTimeClick(QObject* Sender);
+    void mHelpLVClick(QObject* Sender);
+    void mHelpHelpClick(QObject* Sender);
+    void mHelpAboutClick(QObject* Sender);
+    void btStartClick(QObject* Sender);
+    void btPauseClick(QObject* Sender);
+    void btGraphClick(QObject* Sender);
+    void tiBacteriaTimer(QObject* Sender);
+
+private:
+    friend struct TfFvlInspector;
+
+    // What a run plays back, captured by Start: a Graph click during a run rewrites the
+    // series, Years and Steps of the window, never these.
+    struct RunPlayback {
+        TSimulationValues preys;
+        TSimulationValues predators;
+        qint32 steps = 0;
+        qint32 stride = 1;
+    };
+
+    void connectHandlers();
+    void hideSprites();
+    void destroySprites();
+    void createSprites(TAnimalImages& images, qint32 count, const QLabel* tmpl);
+    void showSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey);
+    void placeSprite(QLabel* sprite, bool prey);
+    void setCaption(QLabel* label, const QString& caption);
+
+    DialogService& dialogs_;
+    std::optional<EditPanel> panel_; // made once the controls exist
+    TfFvlG* graph_ = nullptr;
+    TfFvlH* help_ = nullptr;
+    RandomSource random_;
+
+    // The program state, in the order of its design.
+    qint32 PreyImageCount = 0;
+    qint32 PredatorImageCount = 0;
+    qint32 PreyShown = 0;
+    qint32 PredatorShown = 0;
+    qint32 Years = 0;
+    qint32 Steps = 0;
+    qint32 TimeInterval = 0;
+    qint32 StepIndex = 0;
+    double Predator0 = 0;
+    double Prey0 = 0;
+    double CarryingCapacity = 0;
+    double PreyGrowthRate = 0;
+    double PredationRate = 0;
+    double PredatorDeathRate = 0;
+    double PredatorGrowthRate = 0;
+    double PredationEfficiency = 0;
+    double PredatorMax = 0;
+    double PreyMax = 0;
+    double PreyLast = 0;
+    double PredatorLast = 0;
+    QString PredatorName;
+    QString PreyName;
+    TSimulationValues Times;
+    TSimulationValues Predators;
+    TSimulationValues Preys;
+    TAnimalImages PreyImages;
+    TAnimalImages PredatorImages;
+
+    RunPlayback Run;
+};
