@@ -43,7 +43,10 @@ void scaleWindow(QWidget* window, QWidget* clientArea) {
         scaleFont(child);
     for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->setGeometry(scaled(control->geometry()));
-    window->setGeometry(scaled(window->geometry()));
+    // A window's size is its client area: scaled as a size, not from its edges.
+    const QRect frame = window->geometry();
+    window->move(toLogical(frame.x()), toLogical(frame.y()));
+    window->resize(toLogical(frame.width()), toLogical(frame.height()));
 }
 
 } // namespace design

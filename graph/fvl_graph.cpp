@@ -18,10 +18,11 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TfFvlG::FormCreate(QObject*) {
     GraphWidth = design::toDesign(imGraph->width());
     GraphHeight = design::toDesign(imGraph->height());
-    XLeft = 70;
-    XRight = GraphWidth - 40;
-    YTop = 60;
-    YBottom = GraphHeight - 40;
+    const PlotGeometry plot = PlotGeometryFor(GraphWidth, GraphHeight);
+    XLeft = plot.XLeft;
+    XRight = plot.XRight;
+    YTop = plot.YTop;
+    YBottom = plot.YBottom;
     GraphBitmap = QImage(GraphWidth, GraphHeight, QImage::Format_RGB32);
     GraphBitmap.fill(Qt::white);
     canvas_.emplace(GraphBitmap.width(), GraphBitmap.height());

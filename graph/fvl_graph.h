@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "plot.h"
 #include "ui_fvl_graph.h"
 
 #include <QImage>
@@ -12,11 +13,6 @@
 // The graph window: the title, the parameter line and the plot of one run.
 class TfFvlG : public QWidget, public Ui::TfFvlG {
 public:
-    // The plot geometry, fixed when the window is created.
-    struct PlotGeometry {
-        qint32 GraphWidth, GraphHeight, XLeft, XRight, YTop, YBottom;
-    };
-
     explicit TfFvlG(QWidget* parent = nullptr);
 
     void FormCreate(QObject* Sender);

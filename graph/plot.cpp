@@ -2,6 +2,8 @@
 
 #include "numbers.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -33,6 +35,20 @@ void drawCurve(Canvas& canvas, TColor color, std::size_t samples, qint32 years, 
 }
 
 } // namespace
+
+PlotGeometry PlotGeometryFor(qint32 width, qint32 height) {
+    return {width, height, 70, width - 40, 60, height - 40};
+}
+
+void GraphDraw(Canvas& canvas, const PlotGeometry& g, const QString& PreyName,
+               const QString& PredatorName, qint32 Steps, qint32 Years,
+               const TSimulationValues& Times, const TSimulationValues& Preys,
+               const TSimulationValues& Predators) {
+    GraphClear(canvas, g.GraphWidth, g.GraphHeight);
+    GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, PreyName, PredatorName);
+    GraphDrawCurves(canvas, Steps, Years, g.XLeft, g.XRight, g.YTop, g.YBottom, Times, Preys,
+                    Predators);
+}
 
 void GraphClear(Canvas& canvas, qint32 W, qint32 H) {
     canvas.setBrushColor(clWhite);
@@ -150,9 +166,12 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
 }
 
 QString FormatTickLabel(double u) {
+    // Beyond the 32-bit range of the designed axis, digits would run across the plot: a
+    // short general form keeps the label readable.
     const auto whole = roundToInt64(u);
-    if (!whole)
-        return generalFormat(u);
+    if (!whole || *whole > std::numeric_limits<qint32>::max() ||
+        *whole < std::numeric_limits<qint32>::min())
+        return QLocale().toString(u, 'g', 6);
     QString t = QString::number(*whole);
     const qsizetype missing = 6 - t.size();
     if (missing > 0)

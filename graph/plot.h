@@ -9,6 +9,13 @@
 // bitmap; XLeft/XRight are where time 0 and the end of the period lie, YBottom/YTop where
 // the value 0 and the scale maximum lie.
 
+// Where the plot lies on a bitmap of the given size: 70 pixels left and 40 right of the
+// curves, 60 above and 40 below.
+struct PlotGeometry {
+    qint32 GraphWidth, GraphHeight, XLeft, XRight, YTop, YBottom;
+};
+PlotGeometry PlotGeometryFor(qint32 width, qint32 height);
+
 // Paints the W × H area white inside a one-pixel frame of the current pen.
 void GraphClear(Canvas& canvas, qint32 W, qint32 H);
 
@@ -23,7 +30,7 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
                      const TSimulationValues& Preys, const TSimulationValues& Predators);
 
 // The text of a value-axis label: Round(u) in digits, two blanks in front for each character
-// short of six; beyond a 64-bit integer, the general number format.
+// short of six; beyond a 32-bit integer, the general format with 6 significant digits.
 QString FormatTickLabel(double u);
 
 // The time step between ticks for a period of `years`.
@@ -32,3 +39,10 @@ qint32 TimeTickStep(qint32 years);
 // The value step between ticks for a scale maximum M: the first of 10, 50, 100, 500, ...
 // whose twentyfold reaches M; 0 when there is none (M infinite or NaN).
 double ValueTickStep(double M);
+
+// The whole plot of a run, as the Graph command draws it: GraphClear, GraphDrawAxes and
+// GraphDrawCurves.
+void GraphDraw(Canvas& canvas, const PlotGeometry& g, const QString& PreyName,
+               const QString& PredatorName, qint32 Steps, qint32 Years,
+               const TSimulationValues& Times, const TSimulationValues& Preys,
+               const TSimulationValues& Predators);

@@ -8,6 +8,7 @@
 #include "handler_guard.h"
 #include "numbers.h"
 #include "plot.h"
+#include "sprite_budget.h"
 #include "widget_colors.h"
 
 #include <QAction>
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr qint32 kSpriteBudget = 500;
-
 const QString kStart = QStringLiteral("Start");
 const QString kStop = QStringLiteral("Stop");
 const QString kPause = QStringLiteral("Pause");
@@ -30,15 +29,7 @@ const QString kResume = QStringLiteral("Resume");
 // all: the animation never runs faster than one year a millisecond.
 int timerInterval(qint32 milliseconds) { return std::max(milliseconds, 1); }
 
-// How many sprites stand for `value` of a species whose largest value is `max`.
-qint32 spriteTarget(qint32 count, double value, double max) {
-    if (!(max > 0))
-        return 0;
-    const auto target = roundToInt64(count * (value / max));
-    return static_cast<qint32>(std::clamp<qint64>(target.value_or(0), 0, count));
-}
-
-// Delphi-like labels size themselves to their caption; a QLabel grows here to fit it.
+// A label is as wide as its caption: it grows to fit a caption longer than its design.
 void fitLabel(QLabel* label) {
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
@@ -249,26 +240,13 @@ void TfFvl::btStartClick(QObject*) {
             predatorMin = SeriesMin(Predators);
         }
 
-        const double total = fp::add(PreyMax, PredatorMax);
-        if (total >= kSpriteBudget) {
-            const double share = fp::div(kSpriteBudget, total);
-            PreyImageCount = wholePart(fp::mul(share, PreyMax));
-            PredatorImageCount = wholePart(fp::mul(share, PredatorMax));
-        } else {
-            PreyImageCount = wholePart(PreyMax);
-            PredatorImageCount = wholePart(PredatorMax);
-        }
-
-        // Every population of the run must show as at least one sprite, unless the species
-        // all but dies out.
-        const auto invisible = [](qint32 count, double start, double smallest, double max) {
-            return roundHalfEven(count * (start / max)) < 1 ||
-                   (smallest >= 0.1 && roundHalfEven(count * (smallest / max)) < 1);
-        };
+        const SpriteCounts counts = SpriteBudget(PreyMax, PredatorMax);
+        PreyImageCount = counts.prey;
+        PredatorImageCount = counts.predator;
         const bool preyFails =
-            Prey0 > 0 && invisible(PreyImageCount, Prey0, preyMin, PreyMax);
+            Prey0 > 0 && !ShowsAsSprites(PreyImageCount, Prey0, preyMin, PreyMax);
         const bool predatorFails =
-            Predator0 > 0 && invisible(PredatorImageCount, Predator0, predatorMin, PredatorMax);
+            Predator0 > 0 && !ShowsAsSprites(PredatorImageCount, Predator0, predatorMin, PredatorMax);
         if (preyFails || predatorFails)
             error = QStringLiteral("To many animals for proper graphical simulation");
     }
@@ -387,9 +365,9 @@ void TfFvl::tiBacteriaTimer(QObject*) {
     }
 
     // Targets never exceed the sprites that exist, whatever the counts say.
-    const qint32 preyTarget = std::min(spriteTarget(PreyImageCount, prey, PreyMax),
+    const qint32 preyTarget = std::min(SpriteTarget(PreyImageCount, prey, PreyMax),
                                        static_cast<qint32>(PreyImages.size()));
-    const qint32 predatorTarget = std::min(spriteTarget(PredatorImageCount, predator, PredatorMax),
+    const qint32 predatorTarget = std::min(SpriteTarget(PredatorImageCount, predator, PredatorMax),
                                            static_cast<qint32>(PredatorImages.size()));
     showSprites(PreyImages, std::min(PreyShown, static_cast<qint32>(PreyImages.size())),
                 preyTarget, true);
@@ -421,11 +399,8 @@ void TfFvl::btGraphClick(QObject*) {
     RunModel(logistic, Prey0, Predator0, CarryingCapacity, PreyGrowthRate, PredationRate,
              PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, Steps, Years, Times,
              Preys, Predators);
-    graph_->drawPlot([&](Canvas& canvas, const TfFvlG::PlotGeometry& g) {
-        GraphClear(canvas, g.GraphWidth, g.GraphHeight);
-        GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, PreyName, PredatorName);
-        GraphDrawCurves(canvas, Steps, Years, g.XLeft, g.XRight, g.YTop, g.YBottom, Times, Preys,
-                        Predators);
+    graph_->drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
+        GraphDraw(canvas, g, PreyName, PredatorName, Steps, Years, Times, Preys, Predators);
     });
     graph_->showModeless();
 }

@@ -1,0 +1,111 @@
+// The Graph command, the graph window and its captions.
+
+#include "captions.h"
+#include "locale_scope.h"
+#include "windows_fixture.h"
+
+#include <QApplication>
+
+namespace {
+
+using Graph = WindowsTest;
+
+TEST_F(Graph, WindowIsCreatedHiddenWithItsPlotGeometry) {
+    EXPECT_TRUE(graph->isHidden());
+    EXPECT_EQ(graph->windowTitle(), "Biology simulation: Predator–prey model");
+    const PlotGeometry g = graph->plotGeometry();
+    EXPECT_EQ(g.GraphWidth, 1140);
+    EXPECT_EQ(g.GraphHeight, 600);
+    EXPECT_EQ(g.XLeft, 70);
+    EXPECT_EQ(g.XRight, 1100);
+    EXPECT_EQ(g.YTop, 60);
+    EXPECT_EQ(g.YBottom, 560);
+    EXPECT_EQ(graph->plotBitmap().size(), QSize(1140, 600));
+    EXPECT_EQ(graph->size(), QSize(930, 602));
+    EXPECT_EQ(graph->imGraph->geometry(), QRect(8, 77, 912, 480));
+    EXPECT_FALSE(graph->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(Graph, SampleSetShowsTheWindowWithCaptionsAndPlot) {
+    main->btGraph->click();
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_EQ(graph->stTitle->text(), "Predator-prey model: lynx and hare.");
+    EXPECT_EQ(graph->stLV->text(), "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028");
+    EXPECT_EQ(graph->plotBitmap().pixel(70, 304) | 0xFF000000, qRgb(0, 0, 255));
+    EXPECT_EQ(state.Steps(), 4800);
+    EXPECT_EQ(state.Preys().size(), 4801u);
+    EXPECT_EQ(graph->imGraph->pixmap().size(), QSize(912, 480));
+    // The run's own fields are untouched.
+    EXPECT_EQ(state.PreyMax(), 0);
+    EXPECT_EQ(runState(), "Ready");
+
+    main->edPrey->setText("40");
+    main->btGraph->click();
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_NE(graph->plotBitmap().pixel(70, 304) | 0xFF000000, qRgb(0, 0, 255));
+}
+
+TEST_F(Graph, FailedValidationChangesNothingButSteps) {
+    main->btGraph->click();
+    graph->btClose->click();
+    EXPECT_TRUE(graph->isHidden());
+    const QImage before = graph->plotBitmap();
+    main->show();
+    main->edEndTime->setText("3");
+    main->btGraph->click();
+    EXPECT_TRUE(graph->isHidden());
+    EXPECT_EQ(state.Steps(), 720);
+    EXPECT_EQ(graph->plotBitmap(), before);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == main->edEndTime, true);
+}
+
+TEST_F(Graph, ConversionAndModelErrorsReachTheErrorReport) {
+    main->edPredator->setText("5,5x");
+    main->btGraph->click();
+    EXPECT_EQ(dialogs.take(), "\"5,5x\" is an invalid float");
+    EXPECT_TRUE(graph->isHidden());
+    EXPECT_EQ(graph->stTitle->text(), "Predator-prey model: Some prey and some predator.");
+
+    // Prey alone grows until it overflows: new captions above the previous plot, no window.
+    main->edPredator->setText("0");
+    main->edPrey->setText("1e300");
+    main->edPreyGrowthRate->setText("100");
+    main->btGraph->click();
+    EXPECT_EQ(dialogs.shown.back().text, "Floating point overflow");
+    EXPECT_TRUE(graph->isHidden());
+    EXPECT_EQ(graph->stTitle->text(), "Predator-prey model: hare (no predator).");
+    EXPECT_EQ(state.Times().size(), state.Preys().size());
+    EXPECT_LT(state.Preys().size(), 4801u);
+}
+
+TEST(Captions, TitleForms) {
+    EXPECT_EQ(GraphTitle("hare", "lynx", 35, 5), "Predator-prey model: lynx and hare.");
+    EXPECT_EQ(GraphTitle("prey", "predator", 35, 5),
+              "Predator-prey model: sample predator and sample prey.");
+    EXPECT_EQ(GraphTitle("Prey", "predator ", 35, 5), "Predator-prey model: predator  and Prey.");
+    EXPECT_EQ(GraphTitle("", "lynx", 0, 5), "Predator-prey model: lynx (no prey).");
+    EXPECT_EQ(GraphTitle("hare", "", 35, 0), "Predator-prey model: hare (no predator).");
+}
+
+TEST(Captions, ParameterLines) {
+    EXPECT_EQ(ParameterLine(false, false, 0.55, 0.026, 0.84, 0.028, 0, 0),
+              "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028");
+    EXPECT_EQ(ParameterLine(false, true, 0.55, 0.026, 0.84, 0.028, 0, 1000),
+              "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028"
+              "  (prey carrying capacity K = 1000)");
+    EXPECT_EQ(ParameterLine(true, false, 0.55, 0.026, 0.84, 0, 0.5, 0),
+              "Lotka-Volterra values:  α=0.55  β=0.026  γ=0.84  ε=0.5");
+    LocaleScope german{QLocale(QLocale::German)};
+    EXPECT_EQ(ParameterLine(false, false, 0.55, 0, 0.84, 0, 0, 0),
+              "Lotka-Volterra values:  a=0,55  b=0  c=0,84  d=0");
+}
+
+TEST_F(Graph, EmptyPreyNameIsSamplePreyInTheTitleAndPreyInTheLegend) {
+    main->edPreyName->clear();
+    main->btGraph->click();
+    EXPECT_EQ(graph->stTitle->text(), "Predator-prey model: lynx and sample prey.");
+    EXPECT_EQ(state.PreyName(), "prey");
+}
+
+} // namespace

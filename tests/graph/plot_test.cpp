@@ -1,0 +1,242 @@
+// The plot, pixel by pixel on the 1:1 bitmap.
+
+#include "canvas.h"
+#include "integrator.h"
+#include "plot.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const QRgb black = qRgb(0, 0, 0);
+const QRgb white = qRgb(255, 255, 255);
+const QRgb blue = qRgb(0, 0, 255);
+const QRgb red = qRgb(255, 0, 0);
+
+const PlotGeometry g = PlotGeometryFor(1140, 600);
+
+struct Plot {
+    Canvas canvas{1140, 600};
+    QImage image;
+    explicit Plot(const TSimulationValues& times, const TSimulationValues& preys,
+                  const TSimulationValues& predators, qint32 years, const QString& prey = "hare",
+                  const QString& predator = "lynx") {
+        GraphDraw(canvas, g, prey, predator, static_cast<qint32>(times.size()) - 1, years, times,
+                  preys, predators);
+        image = canvas.bitmap();
+    }
+    QRgb at(int x, int y) const { return image.pixel(x, y) | 0xFF000000; }
+};
+
+// A run of `years` whose scale maximum is M: a flat prey curve, no predators.
+Plot flatRun(qint32 years, double M) {
+    TSimulationValues times, preys, predators;
+    for (qint32 i = 0; i <= years; ++i) {
+        times.push_back(i);
+        preys.push_back(M);
+        predators.push_back(0);
+    }
+    return Plot(times, preys, predators, years);
+}
+
+Plot samplePlot() {
+    TSimulationValues t, n, p;
+    RunModel(false, 35, 5, 0, 0.55, 0.026, 0.84, 0.028, 0, 4800, 20, t, n, p);
+    return Plot(t, n, p, 20);
+}
+
+// The y positions of value ticks, which run from x = 65 to 75 across the axis: black on
+// both sides of it, clear of the labels, above the time axis.
+std::vector<int> valueTicks(const Plot& plot) {
+    std::vector<int> ys;
+    for (int y = 1; y < 560; ++y)
+        if (plot.at(68, y) == black && plot.at(72, y) == black && plot.at(75, y) == black &&
+            plot.at(76, y) != black)
+            ys.push_back(y);
+    return ys;
+}
+
+std::vector<int> timeTicks(const Plot& plot) {
+    std::vector<int> xs;
+    for (int x = 71; x < 1140; ++x)
+        if (plot.at(x, 555) == black && plot.at(x, 565) == black && plot.at(x, 566) != black)
+            xs.push_back(x);
+    return xs;
+}
+
+TEST(Plot, FrameAndAxesLieWhereTheGeometryPutsThem) {
+    const Plot plot = samplePlot();
+    for (int x : {0, 500, 1139}) {
+        EXPECT_EQ(plot.at(x, 0), black);
+        EXPECT_EQ(plot.at(x, 599), black);
+    }
+    for (int y : {0, 300, 599}) {
+        EXPECT_EQ(plot.at(0, y), black);
+        EXPECT_EQ(plot.at(1139, y), black);
+    }
+    EXPECT_EQ(plot.at(1, 1), white);
+    // Time axis from (50, 560) to (1120, 560), value axis from (70, 20) to (70, 580).
+    EXPECT_EQ(plot.at(49, 560), white);
+    EXPECT_EQ(plot.at(50, 560), black);
+    EXPECT_EQ(plot.at(1120, 560), black);
+    EXPECT_EQ(plot.at(1121, 560), white);
+    EXPECT_EQ(plot.at(70, 19), white);
+    EXPECT_EQ(plot.at(70, 20), black);
+    EXPECT_EQ(plot.at(70, 580), black);
+    EXPECT_EQ(plot.at(70, 581), white);
+    EXPECT_EQ(plot.at(71, 400), white);
+    EXPECT_EQ(plot.at(70, 559), black);
+    EXPECT_EQ(plot.at(69, 561), white);
+}
+
+TEST(Plot, SampleCurvesStartAtTheirInitialPopulations) {
+    const Plot plot = samplePlot();
+    EXPECT_EQ(plot.at(70, 304), blue);
+    EXPECT_EQ(plot.at(70, 523), red);
+    // The legend: the names in their colours, on white.
+    bool blueText = false, redText = false;
+    for (int y = 3; y < 18; ++y)
+        for (int x = 6; x < 40; ++x)
+            blueText |= qBlue(plot.at(x, y)) > 200 && qRed(plot.at(x, y)) < 100;
+    for (int y = 18; y < 33; ++y)
+        for (int x = 6; x < 40; ++x)
+            redText |= qRed(plot.at(x, y)) > 200 && qBlue(plot.at(x, y)) < 100;
+    EXPECT_TRUE(blueText);
+    EXPECT_TRUE(redText);
+}
+
+TEST(Plot, TimeTicksFollowTheStepTableAndStopShortOfTheEnd) {
+    struct Case {
+        qint32 years;
+        qint32 step;
+    };
+    for (const Case& c : {Case{20, 1}, Case{50, 2}, Case{75, 5}, Case{250, 20}}) {
+        std::vector<int> expected;
+        for (qint32 v = c.step; v <= c.years - c.step; v += c.step)
+            expected.push_back(70 + static_cast<int>(std::nearbyint((1030.0 * v) / c.years)));
+        EXPECT_EQ(TimeTickStep(c.years), c.step);
+        EXPECT_EQ(timeTicks(flatRun(c.years, 50)), expected) << c.years;
+    }
+    const std::vector<int> twenty = timeTicks(flatRun(20, 50));
+    EXPECT_EQ(twenty.front(), 122);
+    EXPECT_EQ(twenty[2], 224);
+    EXPECT_EQ(twenty[9], 585);
+    EXPECT_EQ(twenty.size(), 19u);
+}
+
+TEST(Plot, ValueTicksUseTheRoundedMaximumAndTheCutOff) {
+    struct Case {
+        double M;
+        std::vector<int> ys;
+    };
+    const auto at = [](std::initializer_list<int> vs, double roundM) {
+        std::vector<int> ys;
+        for (int v : vs)
+            ys.push_back(560 - static_cast<int>(std::nearbyint((v * 500.0) / roundM)));
+        return ys;
+    };
+    const Case cases[] = {
+        {68.46, {486, 413, 339, 266, 192, 119, 45}},
+        {95, at({10, 20, 30, 40, 50, 60, 70, 80, 90}, 95)},
+        {98, at({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 98)},
+        {200, at({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170,
+                  180, 190, 200},
+                 200)},
+        {200.5, at({50, 100, 150, 200}, 200)},
+        {1000, at({50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800,
+                   850, 900, 950, 1000},
+                  1000)},
+        {1000.5, at({100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 1000)},
+        {5, {}},
+        {0.3, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> ys = valueTicks(flatRun(20, c.M));
+        std::sort(ys.rbegin(), ys.rend());
+        EXPECT_EQ(ys, c.ys) << c.M;
+    }
+    EXPECT_EQ(ValueTickStep(200), 10);
+    EXPECT_EQ(ValueTickStep(200.5), 50);
+    EXPECT_EQ(ValueTickStep(1000.5), 100);
+}
+
+TEST(Plot, HugeMaximaGetAReadableValueAxis) {
+    for (double M : {3e9, 1e15, 9.3e18, 1e100, 1.7e308}) {
+        const std::vector<int> ys = valueTicks(flatRun(20, M));
+        EXPECT_GE(ys.size(), 1u) << M;
+        EXPECT_LE(ys.size(), 21u) << M;
+    }
+}
+
+TEST(Plot, SingleSpeciesRunsDrawOneCurveAndOneLegendLine) {
+    TSimulationValues t{0, 5, 10}, n{10, 20, 40}, zero{0, 0, 0};
+    // Scaled to its own maximum 40: (5, 20) lies at x = 585, y = 310.
+    const Plot preyOnly(t, n, zero, 10, "hare", "");
+    EXPECT_EQ(preyOnly.at(585, 310), blue);
+    EXPECT_EQ(preyOnly.at(1100, 60), blue);
+    const Plot predatorOnly(t, zero, n, 10, "", "lynx");
+    EXPECT_EQ(predatorOnly.at(585, 310), red);
+    EXPECT_EQ(predatorOnly.at(1100, 60), red);
+    bool legendAtTop = false;
+    for (int x = 6; x < 40; ++x)
+        legendAtTop |= predatorOnly.at(x, 8) != white;
+    EXPECT_FALSE(legendAtTop) << "no prey name, so nothing at (6, 3)";
+}
+
+TEST(Plot, CanvasIsLeftWithAThinDefaultPen) {
+    Plot plot = samplePlot();
+    EXPECT_EQ(plot.canvas.penWidth(), 1);
+    EXPECT_EQ(plot.canvas.penColor(), clDefault);
+    EXPECT_EQ(plot.canvas.fontColor(), clDefault);
+    EXPECT_EQ(plot.canvas.brushColor(), clWhite);
+    // The next plot's frame is drawn with that pen, and is black.
+    GraphClear(plot.canvas, 1140, 600);
+    EXPECT_EQ(plot.canvas.bitmap().pixel(0, 0) | 0xFF000000, black);
+    EXPECT_EQ(plot.canvas.bitmap().pixel(70, 304) | 0xFF000000, white);
+}
+
+TEST(Plot, TickLabels) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{10, "        10"},      {500, "      500"},    {50000, "  50000"},
+                          {100000, "100000"},     {5000000, "5000000"}, {1000000, "1000000"},
+                          {2147483647, "2147483647"}, {3e9, "3e+09"}, {1.5e10, "1.5e+10"}, {1e20, "1e+20"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatTickLabel(c.value), c.text) << c.value;
+}
+
+TEST(Canvas, ScaledDrawingKeepsTheLinesAndCurves) {
+    Plot plot = samplePlot();
+    const QImage sharp = plot.canvas.render(2);
+    ASSERT_EQ(sharp.size(), QSize(2280, 1200));
+    EXPECT_EQ(sharp.pixel(140, 1120) | 0xFF000000, black); // (70, 560) on the axis
+    EXPECT_EQ(sharp.pixel(141, 609) | 0xFF000000, blue);   // (70, 304): centre at 141, 609
+    EXPECT_EQ(plot.canvas.render(1), plot.canvas.bitmap());
+    const QImage small = plot.canvas.render(0.8);
+    EXPECT_EQ(small.size(), QSize(912, 480));
+    EXPECT_EQ(small.pixel(56, 448) | 0xFF000000, black);
+}
+
+TEST(Canvas, LineToTheCurrentPositionDrawsNothing) {
+    Canvas a(20, 20), b(20, 20);
+    for (Canvas* c : {&a, &b}) {
+        c->setPenWidth(2);
+        c->setPenColor(clBlue);
+        c->MoveTo(2, 2);
+    }
+    a.LineTo(10, 10);
+    a.LineTo(15, 4);
+    b.LineTo(10, 10);
+    b.LineTo(10, 10);
+    b.LineTo(15, 4);
+    b.LineTo(15, 4);
+    EXPECT_EQ(a.bitmap(), b.bitmap());
+}
+
+} // namespace

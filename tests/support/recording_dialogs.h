@@ -1,0 +1,52 @@
+#pragma once
+
+#include "dialog_service.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// Dialogs that are recorded instead of shown. Input boxes take their answers from a queue
+// (nullopt stands for Cancel); the error report always continues.
+class RecordingDialogs : public DialogService {
+public:
+    struct Shown {
+        QString kind, caption, text;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+    std::deque<std::optional<QString>> answers;
+
+    void warning(const QString& caption, const QString& text) override {
+        shown.push_back({"warning", caption, text});
+    }
+    void error(const QString& caption, const QString& text) override {
+        shown.push_back({"error", caption, text});
+    }
+    void information(const QString& caption, const QString& text) override {
+        shown.push_back({"information", caption, text});
+    }
+    QString inputBox(const QString& caption, const QString& prompt,
+                     const QString& defaultText) override {
+        shown.push_back({"input", caption, prompt + u'|' + defaultText});
+        std::optional<QString> answer;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        return answer.value_or(defaultText);
+    }
+    ErrorChoice errorReport(const QString& message) override {
+        shown.push_back({"report", QString(), message});
+        return ErrorChoice::Continue;
+    }
+
+    // The text of the one dialog shown since the last take(), or "" when none was.
+    QString take() {
+        QString text = shown.empty() ? QString() : shown.back().text;
+        shown.clear();
+        return text;
+    }
+};
