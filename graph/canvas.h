@@ -16,13 +16,17 @@
 // - Rectangle(x1, y1, x2, y2) fills [x1, x2) × [y1, y2) with the brush and outlines it with
 //   the pen, the outline lying on the rectangle's outermost pixels (right and bottom
 //   coordinates exclusive).
-// - With pen width 1, Line and LineTo cover the pixels of the Bresenham path between the two
-//   end pixels, both end pixels included. No antialiasing.
-// - With a wider pen, LineTo draws an antialiased stroke of that width through the centres
-//   of the pixels, with round joins and round caps. Consecutive LineTo calls form one
-//   connected stroke, which ends at MoveTo, at a change of the pen, or at any other drawing
-//   operation, and also when bitmap() or render() is read. A LineTo to the current pen
-//   position draws nothing, whatever the pen.
+// - Consecutive LineTo calls draw one stroke: the polyline through the centres of the pixels
+//   they name. It ends at MoveTo, at a change of the pen, at any other drawing operation, and
+//   when bitmap() or render() is read. A LineTo to the current pen position draws nothing.
+// - With pen width 1, a stroke (and Line) covers the pixels of the Bresenham paths between
+//   its points, both end pixels of each included. No antialiasing.
+// - With a pen of width w > 1, a stroke covers every pixel whose centre lies at a distance
+//   d < w / 2 + 1/2 from the polyline, by the fraction min(1, w / 2 + 1/2 - d) of the pen
+//   colour over what lies below: an antialiased line with round ends and joins.
+// Both stroke rules depend only on the polyline as a set of points, so the canvas may drop
+// points that do not change that set: it keeps at most four points (entry, lowest,
+// highest, exit) of each run of consecutive points in one pixel column.
 // - TextOut(x, y, text) fills the text's cell, the text's advance width by the font's height
 //   with its top left corner at (x, y), with the brush, then writes the text in the font
 //   colour with its top at y; the pen position stays. The font is the application's default face at a pixel size of
@@ -80,6 +84,7 @@ private:
 
     void endStroke();
     void paint(QImage& image, double scale, std::size_t from) const;
+    void addStrokePoint(QPoint point);
 
     int width_;
     int height_;
@@ -89,6 +94,7 @@ private:
     QPoint pos_;
     std::vector<Op> ops_;
     std::vector<QPoint> stroke_; // the stroke that LineTo is drawing
+    std::size_t columnRun_ = 0;  // where the run of points in the last point's column starts
     QImage bitmap_;
     std::size_t painted_ = 0; // ops_ already painted on bitmap_
 };

@@ -223,6 +223,29 @@ TEST(Canvas, ScaledDrawingKeepsTheLinesAndCurves) {
     EXPECT_EQ(small.pixel(56, 448) | 0xFF000000, black);
 }
 
+TEST(Canvas, PointsThatLeaveThePolylineUnchangedChangeNoPixel) {
+    // Both strokes cover the column from y 10 to 30 and then run from (10, 25) to (11, 20).
+    const std::vector<std::vector<QPoint>> same = {
+        {{10, 10}, {10, 30}, {10, 15}, {10, 25}, {11, 20}},
+        {{10, 10}, {10, 30}, {10, 25}, {11, 20}},
+        {{10, 10}, {10, 12}, {10, 30}, {10, 11}, {10, 29}, {10, 25}, {11, 20}},
+    };
+    for (int width : {1, 2, 3}) {
+        std::vector<QImage> pictures;
+        for (const auto& points : same) {
+            Canvas canvas(40, 40);
+            canvas.setPenWidth(width);
+            canvas.setPenColor(clRed);
+            canvas.MoveTo(points[0].x(), points[0].y());
+            for (std::size_t k = 1; k < points.size(); ++k)
+                canvas.LineTo(points[k].x(), points[k].y());
+            pictures.push_back(canvas.render(width == 3 ? 1.5 : 1));
+        }
+        EXPECT_EQ(pictures[0], pictures[1]) << width;
+        EXPECT_EQ(pictures[0], pictures[2]) << width;
+    }
+}
+
 TEST(Canvas, LineToTheCurrentPositionDrawsNothing) {
     Canvas a(20, 20), b(20, 20);
     for (Canvas* c : {&a, &b}) {

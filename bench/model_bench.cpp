@@ -1,0 +1,112 @@
+// RunModel against the bare arithmetic of the same sub-steps.
+
+#include "integrator.h"
+#include "substep.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* name;
+    bool logistic;
+    double K, d, e;
+    qint32 years;
+};
+const Case kCases[] = {
+    {"sample 20 years", false, 0, 0.028, 0, 20},
+    {"logistic 20 years", true, 200, 0.028, 0, 20},
+    {"alternate 20 years", false, 0, 0, 1.0769, 20},
+    {"sample 2000 years", false, 0, 0.028, 0, 2000},
+};
+
+void runModel(const Case& c) {
+    TSimulationValues t, n, p;
+    RunModel(c.logistic, 35, 5, c.K, 0.55, 0.026, 0.84, c.d, c.e, c.years * 240, c.years, t, n, p);
+    benchmark::DoNotOptimize(n.data());
+    benchmark::ClobberMemory();
+}
+
+// The same sub-steps, nothing stored and nothing checked: the arithmetic chain alone.
+template <bool Logistic, bool Efficiency>
+void bareLoop(const Case& c) {
+    double N = 35, P = 5;
+    const double dt = (static_cast<double>(c.years) / (c.years * 240)) / 100;
+    const long substeps = static_cast<long>(c.years) * 24000;
+    for (long i = 0; i < substeps; ++i) {
+        double dN;
+        if constexpr (Logistic)
+            dN = ((((1 - (N / c.K)) * 0.55) - (0.026 * P)) * N) * dt;
+        else
+            dN = (((0.55 - (0.026 * P)) * N) * dt);
+        double dP;
+        if constexpr (Efficiency)
+            dP = (((((c.e * 0.026) * N) - 0.84) * P) * dt);
+        else
+            dP = ((((c.d * N) - 0.84) * P) * dt);
+        N = N + dN;
+        if (N < 0)
+            N = 0;
+        P = P + dP;
+        if (P < 0)
+            P = 0;
+    }
+    benchmark::DoNotOptimize(N);
+    benchmark::DoNotOptimize(P);
+}
+
+void bare(const Case& c) {
+    if (c.logistic)
+        bareLoop<true, false>(c);
+    else if (c.e != 0)
+        bareLoop<false, true>(c);
+    else
+        bareLoop<false, false>(c);
+}
+
+void BM_RunModel(benchmark::State& state) {
+    const Case& c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    for (auto _ : state)
+        runModel(c);
+}
+BENCHMARK(BM_RunModel)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_BareLoop(benchmark::State& state) {
+    const Case& c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    for (auto _ : state)
+        bare(c);
+}
+BENCHMARK(BM_BareLoop)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+template <typename F>
+double bestOf(int rounds, F&& f) {
+    double best = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const Case& c : kCases) {
+        const int rounds = c.years > 100 ? 5 : 50;
+        const double model = bestOf(rounds, [&] { runModel(c); });
+        const double loop = bestOf(rounds, [&] { bare(c); });
+        std::printf("RunModel / bare loop, %-20s %.3f  (%.3f ms / %.3f ms)\n", c.name,
+                    model / loop, model * 1e3, loop * 1e3);
+    }
+}

@@ -1,0 +1,85 @@
+// The Graph click, a Start with 500 sprites and the ticks of a run, on the real windows
+// (offscreen).
+
+#include "fvl_graph.h"
+#include "fvl_help.h"
+#include "fvl_main.h"
+#include "inspector.h"
+#include "recording_dialogs.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Windows {
+    RecordingDialogs dialogs;
+    TfFvl main{dialogs};
+    TfFvlG graph;
+    TfFvlH help{HelpFiles({})};
+    Windows() {
+        main.attachWindows(&graph, &help);
+        main.show();
+    }
+};
+
+void BM_GraphClick(benchmark::State& state) {
+    Windows w;
+    w.main.edEndTime->setText(QString::number(state.range(0)));
+    for (auto _ : state) {
+        w.main.btGraph->click();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(QString("%1 years").arg(state.range(0)).toStdString());
+}
+BENCHMARK(BM_GraphClick)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// 400 hare and 100 lynx: the budget of 500 sprites is used up.
+void fullBudget(Windows& w) {
+    w.main.edPrey->setText("400");
+    w.main.edPredator->setText("100");
+}
+
+void BM_StartWith500Sprites(benchmark::State& state) {
+    Windows w;
+    fullBudget(w);
+    for (auto _ : state) {
+        w.main.mFileNew->trigger();
+        w.main.btStart->click();
+    }
+    TfFvlInspector inspect{w.main};
+    state.counters["sprites"] = inspect.PreyImageCount() + inspect.PredatorImageCount();
+}
+BENCHMARK(BM_StartWith500Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_TicksOfAFullRun(benchmark::State& state) {
+    Windows w;
+    fullBudget(w);
+    long ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.main.mFileNew->trigger();
+        w.main.btStart->click();
+        state.ResumeTiming();
+        while (w.main.tiLV.isActive()) {
+            w.main.tiBacteriaTimer(&w.main.tiLV);
+            QCoreApplication::processEvents();
+            ++ticks;
+        }
+    }
+    state.counters["per tick"] = benchmark::Counter(static_cast<double>(ticks),
+                                                    benchmark::Counter::kIsRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TicksOfAFullRun)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

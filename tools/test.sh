@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test: the normal build with warnings
+# as errors, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
+# fuzzing run.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+
+"$top/tools/deps.sh" test
+
+echo "== Build and test"
+"$top/tools/build.sh" "$top/build" -DFAUVELIN_WERROR=ON
+ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+
+echo "== Sanitizers"
+CC=clang CXX=clang++ "$top/tools/build.sh" "$top/build-sanitize" -DFAUVELIN_WERROR=ON \
+    -DFAUVELIN_SANITIZE=address,undefined -DFAUVELIN_FUZZ=ON -DFAUVELIN_BUILD_BENCHMARKS=OFF
+ASAN_OPTIONS=detect_leaks=1 \
+LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs" -LE e2e
