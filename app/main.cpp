@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("fauvelin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fauvelin"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
-    QApplication::setDesktopFileName(QStringLiteral("fauvelin"));
+    QApplication::setDesktopFileName(QStringLiteral("org.fauvelin.Fauvelin"));
 
     QtDialogService dialogs;
     TfFvl mainWindow(dialogs);

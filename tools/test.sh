@@ -18,4 +18,4 @@ CC=clang CXX=clang++ "$top/tools/build.sh" "$top/build-sanitize" -DFAUVELIN_WERR
 ASAN_OPTIONS=detect_leaks=1 \
 LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs" -LE e2e
+    ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$jobs" -LE "e2e|install"

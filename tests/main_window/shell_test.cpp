@@ -6,6 +6,7 @@
 #include "widget_colors.h"
 #include "windows_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -202,6 +203,38 @@ TEST_F(Shell, TabFollowsTheDesignedOrderAndSkipsHiddenControls) {
     EXPECT_EQ(walk().mid(0, 12), designed + QStringList{"btStart"});
     choose(main->mSettingsLogistic);
     EXPECT_EQ(walk().mid(0, 12), withCapacity);
+}
+
+TEST_F(Shell, EveryControlOfThePanelTellsAScreenReaderWhatItIs) {
+    const std::pair<QWidget*, const char*> controls[] = {
+        {main->edPreyName, "Prey species name"},
+        {main->edPrey, "Initial prey population (N0), individuals"},
+        {main->edPreyGrowthRate, "Prey growth rate, per year"},
+        {main->edPreyCarryingCapacity, "Carrying capacity (K), individuals"},
+        {main->edPredatorName, "Predator species name"},
+        {main->edPredator, "Initial predator population (P0), individuals"},
+        {main->edPredatorDeathRate, "Predator death rate, per year"},
+        {main->edPredationRate, "Predation death rate, per year"},
+        {main->edPredatorGrowthRate, "Predation growth rate, per year"},
+        {main->edEndTime, "Time period, years"},
+        {main->edSimTime, "Time t, simulated years"},
+        {main->edSimPrey, "Prey N"},
+        {main->edSimPreyDiff, "Prey ΔN, change over the past year"},
+        {main->edSimPredator, "Predator P"},
+        {main->edSimPredatorDiff, "Predator ΔP, change over the past year"},
+        {main->btStart, "Start"},
+        {main->btPause, "Pause"},
+        {main->btGraph, "Graph"},
+    };
+    for (const auto& [control, name] : controls) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), name) << name;
+    }
+    main->btStart->click();
+    main->tiBacteriaTimer(&main->tiLV);
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(main->edSimPrey);
+    EXPECT_EQ(readout->text(QAccessible::Value), "35");
 }
 
 TEST_F(Shell, ClosingTheMainWindowEndsTheEventLoopWithTheGraphWindowOpen) {

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the tree as a desktop would see it.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/fauvelin bin/fauvelin-export share/fauvelin/help1.txt share/fauvelin/help2.txt \
+            share/applications/org.fauvelin.Fauvelin.desktop \
+            share/metainfo/org.fauvelin.Fauvelin.metainfo.xml \
+            share/icons/hicolor/48x48/apps/org.fauvelin.Fauvelin.png \
+            share/icons/hicolor/256x256/apps/org.fauvelin.Fauvelin.png \
+            share/man/man1/fauvelin-export.1; do
+    [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/org.fauvelin.Fauvelin.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.fauvelin.Fauvelin.metainfo.xml"
+
+# The installed export tool runs from any folder, without a display.
+cd "$(mktemp -d)"
+DISPLAY= "$prefix/bin/fauvelin-export" --sample --every 4800 --csv - > run.csv
+[[ "$(tail -n 1 run.csv)" == "20,30.746901369085798,4.87817043060183" ]] || { cat run.csv; exit 1; }
+"$prefix/bin/fauvelin-export" --help | grep -q -- '--png FILE'
+echo "install tree is complete"
