@@ -50,6 +50,7 @@ public:
 private:
     friend struct TfFvlInspector;
 
+public:
     // What a run plays back, captured by Start: a Graph click during a run rewrites the
     // series, Years and Steps of the window, never these.
     struct RunPlayback {
@@ -59,6 +60,7 @@ private:
         qint32 stride = 1;
     };
 
+private:
     void connectHandlers();
     void hideSprites();
     void destroySprites();

@@ -24,5 +24,7 @@ inline bool PlainSubstep(double K, double& N, double& P, double a, double b, dou
     P = P + dP;
     if (P < 0)
         P = 0;
-    return std::isfinite(dN) & std::isfinite(dP);
+    // Infinite or NaN increments make the sum so; a finite pair that overflows only in the
+    // sum costs an exact replay, nothing more.
+    return std::isfinite(dN + dP);
 }

@@ -35,5 +35,6 @@ struct TfFvlInspector {
     FVL_FIELD(Preys)
     FVL_FIELD(PreyImages)
     FVL_FIELD(PredatorImages)
+    FVL_FIELD(Run)
 #undef FVL_FIELD
 };

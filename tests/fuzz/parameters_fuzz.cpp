@@ -1,0 +1,120 @@
+// Feeds arbitrary bytes through what a student's typing reaches: the parameter panel's
+// eleven texts (the ten edits and the time-interval answer) and the two check marks, then
+// the model, the sprite budget and the whole plot on a real canvas. Every input must end in a
+// run, an error text or one of the program's run-time errors.
+//
+// Input: byte 0 holds the check marks (bit 0 logistic growth, bit 1 alternate formulae); the
+// rest is split at newlines into the texts, in the order of the panel.
+
+#include "canvas.h"
+#include "errors.h"
+#include "fp_checks.h"
+#include "integrator.h"
+#include "numbers.h"
+#include "parameters.h"
+#include "plot.h"
+#include "sprite_budget.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+namespace {
+
+class BytesPanel : public ParameterPanel {
+public:
+    std::map<PanelEdit, QString> texts;
+    bool logistic = false;
+    bool alternate = false;
+    QString text(PanelEdit edit) const override {
+        const auto it = texts.find(edit);
+        return it == texts.end() ? QString() : it->second;
+    }
+    void clear(PanelEdit edit) override { texts[edit].clear(); }
+    void focus(PanelEdit) override {}
+    bool logisticGrowth() const override { return logistic; }
+    bool alternateFormulae() const override { return alternate; }
+    void warn(const QString&, const QString&) override {}
+};
+
+constexpr std::array kEdits = {PanelEdit::PreyName,           PanelEdit::Prey,
+                               PanelEdit::PreyGrowthRate,     PanelEdit::PredatorName,
+                               PanelEdit::Predator,           PanelEdit::PreyCarryingCapacity,
+                               PanelEdit::PredatorDeathRate,  PanelEdit::PredationRate,
+                               PanelEdit::PredatorGrowthRate, PanelEdit::EndTime};
+
+// The model is run on at most this many years, so that every input stays fast; the plot
+// still gets the period as read, as the tick and axis code must cope with any.
+constexpr qint32 kFuzzYears = 6;
+
+void run(const uint8_t* data, size_t size) {
+    BytesPanel panel;
+    panel.logistic = data[0] & 1;
+    panel.alternate = data[0] & 2;
+    const QStringList texts =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
+            .split(u'\n');
+    for (std::size_t i = 0; i < kEdits.size() && i < static_cast<std::size_t>(texts.size()); ++i)
+        panel.texts[kEdits[i]] = texts[static_cast<qsizetype>(i)];
+    if (texts.size() > 10) {
+        try {
+            roundToInt32Saturated(fp::mul(textToFloat(texts[10]), 1000));
+        } catch (const ProgramError&) {
+        }
+    }
+
+    QString preyName, predatorName, error;
+    double prey0, predator0, capacity, preyGrowth, predation, predatorDeath, predatorGrowth,
+        efficiency;
+    qint32 years;
+    ReadParameters(panel, preyName, predatorName, prey0, predator0, capacity, preyGrowth,
+                   predation, predatorDeath, predatorGrowth, efficiency, years, error);
+    const qint32 steps = StepsForYears(years);
+    if (!error.isEmpty())
+        return;
+    const qint32 runYears = std::min(years, kFuzzYears);
+    TSimulationValues times, preys, predators;
+    RunModel(panel.logistic, prey0, predator0, capacity, preyGrowth, predation, predatorDeath,
+             predatorGrowth, efficiency, StepsForYears(runYears), runYears, times, preys,
+             predators);
+
+    const double preyMax = prey0 > 0 ? SeriesMax(preys) : 0;
+    const double predatorMax = predator0 > 0 ? SeriesMax(predators) : 0;
+    const SpriteCounts counts = SpriteBudget(preyMax, predatorMax);
+    for (std::size_t i = 0; i < preys.size(); i += 240)
+        SpriteTarget(counts.prey, preys[i], preyMax);
+    FormatTickLabel(preyMax);
+    FormatTickLabel(predatorMax);
+
+    static Canvas canvas(1140, 600);
+    const PlotGeometry g = PlotGeometryFor(1140, 600);
+    GraphClear(canvas, g.GraphWidth, g.GraphHeight);
+    GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, preyName, predatorName);
+    // The real period with the short run's samples: the plot must stay within the series.
+    GraphDrawCurves(canvas, steps, years, g.XLeft, g.XRight, g.YTop, g.YBottom, times, preys,
+                    predators);
+    canvas.bitmap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1)
+        return 0;
+    try {
+        run(data, size);
+    } catch (const ProgramError&) {
+        // A conversion or floating-point error: what the program reports to the student.
+    }
+    return 0;
+}

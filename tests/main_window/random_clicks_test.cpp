@@ -1,0 +1,102 @@
+// Clicks, menu commands, typing and ticks in random order, as a restless class would: after
+// every event the run state is one of the four, and nothing the ticks read lies outside its
+// series or sprite array.
+
+#include "windows_fixture.h"
+
+#include <QLabel>
+
+#include <random>
+
+namespace {
+
+using RandomClicks = WindowsTest;
+
+const char* const kTexts[] = {"", " ", "0", "1", "5", "20", "35", "0.55", "0,55", "-1", "1e300",
+                              "inf", "-Inf", "NaN", "4.9e-324", "2001", "2000", "3", "1,000",
+                              "12x", "0.4", "1e7", "hare", "\xc3\xa9", "99999999999"};
+
+TEST_F(RandomClicks, StateStaysConsistentWhateverTheOrder) {
+    std::mt19937 random(20261222);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    QLineEdit* const edits[] = {main->edPreyName,        main->edPrey,
+                                main->edPreyGrowthRate,  main->edPredatorName,
+                                main->edPredator,        main->edPreyCarryingCapacity,
+                                main->edPredatorDeathRate, main->edPredationRate,
+                                main->edPredatorGrowthRate, main->edEndTime};
+    int runs = 0;
+    for (int event = 0; event < 4000; ++event) {
+        switch (pick(12)) {
+        case 0:
+            main->btGraph->click();
+            break;
+        case 1:
+            main->btStart->click();
+            runs += runState() == "Running" ? 1 : 0;
+            break;
+        case 2:
+            main->btPause->click();
+            break;
+        case 3:
+            choose(main->mFileNew);
+            break;
+        case 4:
+            choose(main->mFileSample);
+            break;
+        case 5:
+            choose(pick(2) ? main->mSettingsLogistic : main->mSettingsAltFormulae);
+            break;
+        case 6:
+            dialogs.answers = {QString(kTexts[pick(std::size(kTexts))])};
+            choose(main->mSettingsTime);
+            break;
+        case 7:
+            edits[pick(std::size(edits))]->setText(kTexts[pick(std::size(kTexts))]);
+            if (pick(3) == 0)
+                main->edEndTime->setText(pick(2) ? "5" : "8");
+            break;
+        default:
+            if (main->tiLV.isActive())
+                main->tiBacteriaTimer(&main->tiLV);
+            break;
+        }
+        dialogs.shown.clear();
+
+        const QString now = runState();
+        ASSERT_NE(now, "inconsistent") << "event " << event;
+        const auto& run = state.Run();
+        if (now != "Ready") {
+            ASSERT_EQ(run.preys.size(), static_cast<std::size_t>(run.steps) + 1);
+            ASSERT_EQ(run.predators.size(), run.preys.size());
+            ASSERT_GE(state.StepIndex(), 0);
+            ASSERT_LE(state.StepIndex(), run.steps + run.stride);
+        }
+        for (const TAnimalImages* images : {&state.PreyImages(), &state.PredatorImages()}) {
+            const qint32 shown = images == &state.PreyImages() ? state.PreyShown()
+                                                                : state.PredatorShown();
+            ASSERT_LE(shown, static_cast<qint32>(images->size()));
+            // Visible sprites are the first of their array.
+            bool hiddenSeen = false;
+            for (const QLabel* sprite : *images) {
+                ASSERT_FALSE(hiddenSeen && !sprite->isHidden()) << "event " << event;
+                hiddenSeen |= sprite->isHidden();
+            }
+        }
+    }
+    EXPECT_GT(runs, 20);
+}
+
+TEST_F(RandomClicks, AHundredStartsKeepOnlyTheLastRunsSprites) {
+    const int controls = static_cast<int>(main->centralwidget->findChildren<QLabel*>().size());
+    for (int cycle = 0; cycle < 100; ++cycle) {
+        choose(main->mFileNew);
+        main->edPrey->setText(cycle % 2 ? "35" : "60");
+        main->btStart->click();
+        main->tiBacteriaTimer(&main->tiLV);
+    }
+    const auto sprites = state.PreyImages().size() + state.PredatorImages().size();
+    EXPECT_EQ(main->centralwidget->findChildren<QLabel*>().size(),
+              static_cast<qsizetype>(controls + static_cast<int>(sprites)));
+}
+
+} // namespace
