@@ -7,7 +7,9 @@
 
 namespace {
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
 
 // Texts use CR LF between lines; a label wants LF.
 QString displayText(const QString& text) {
@@ -39,8 +41,8 @@ void QtDialogService::information(const QString& caption, const QString& text) {
 QString QtDialogService::inputBox(const QString& caption, const QString& prompt,
                                   const QString& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(dialogParent(), caption, prompt,
-                                                 QLineEdit::Normal, defaultText, &ok);
+    const QString answer =
+        QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : defaultText;
 }
 

@@ -16,7 +16,6 @@ void runHandler(DialogService& dialogs, const std::function<void()>& handler);
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectHandler(Sender* sender, Signal signal, QObject* context,
                                        DialogService& dialogs, Handler handler) {
-    return QObject::connect(sender, signal, context, [&dialogs, handler] {
-        runHandler(dialogs, handler);
-    });
+    return QObject::connect(sender, signal, context,
+                            [&dialogs, handler] { runHandler(dialogs, handler); });
 }

@@ -33,8 +33,7 @@ void runModel(const Case& c) {
 }
 
 // The same sub-steps, nothing stored and nothing checked: the arithmetic chain alone.
-template <bool Logistic, bool Efficiency>
-void bareLoop(const Case& c) {
+template <bool Logistic, bool Efficiency> void bareLoop(const Case& c) {
     double N = 35, P = 5;
     const double dt = (static_cast<double>(c.years) / (c.years * 240)) / 100;
     const long substeps = static_cast<long>(c.years) * 24000;
@@ -85,13 +84,13 @@ void BM_BareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoop)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-template <typename F>
-double bestOf(int rounds, F&& f) {
+template <typename F> double bestOf(int rounds, F&& f) {
     double best = 1e300;
     for (int i = 0; i < rounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
         f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -106,7 +105,7 @@ int main(int argc, char** argv) {
         const int rounds = c.years > 100 ? 5 : 50;
         const double model = bestOf(rounds, [&] { runModel(c); });
         const double loop = bestOf(rounds, [&] { bare(c); });
-        std::printf("RunModel / bare loop, %-20s %.3f  (%.3f ms / %.3f ms)\n", c.name,
-                    model / loop, model * 1e3, loop * 1e3);
+        std::printf("RunModel / bare loop, %-20s %.3f  (%.3f ms / %.3f ms)\n", c.name, model / loop,
+                    model * 1e3, loop * 1e3);
     }
 }

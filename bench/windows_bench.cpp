@@ -68,9 +68,8 @@ void BM_TicksOfAFullRun(benchmark::State& state) {
             ++ticks;
         }
     }
-    state.counters["per tick"] = benchmark::Counter(static_cast<double>(ticks),
-                                                    benchmark::Counter::kIsRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per tick"] = benchmark::Counter(
+        static_cast<double>(ticks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TicksOfAFullRun)->Unit(benchmark::kMillisecond);
 

@@ -138,15 +138,18 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     for (const EditOption& option : kEditOptions)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), {}, QStringLiteral("text")));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(option.name), {}, QStringLiteral("text")));
     for (const char* flag : {"logistic", "alternate", "sample", "captions", "help"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
     for (const char* option : {"csv", "png", "every"})
-        parser.addOption(QCommandLineOption(QString::fromLatin1(option), {}, QStringLiteral("value")));
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(option), {}, QStringLiteral("value")));
     if (!parser.parse(QCoreApplication::arguments()))
         return usage(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usage(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        return usage(
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(kUsageText, stdout);
         return 0;
@@ -182,9 +185,8 @@ int main(int argc, char* argv[]) {
             return kRuleFailed;
         }
         steps = StepsForYears(years);
-        RunModel(panel.logistic, prey0, predator0, capacity, preyGrowth, predation,
-                 predatorDeath, predatorGrowth, efficiency, steps, years, times, preys,
-                 predators);
+        RunModel(panel.logistic, prey0, predator0, capacity, preyGrowth, predation, predatorDeath,
+                 predatorGrowth, efficiency, steps, years, times, preys, predators);
     } catch (const ProgramError& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return kRunTimeError;
@@ -195,9 +197,8 @@ int main(int argc, char* argv[]) {
     const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png);
     if (captions) {
         const QString lines = GraphTitle(preyName, predatorName, prey0, predator0) + u'\n' +
-                              ParameterLine(panel.alternate, panel.logistic, preyGrowth,
-                                            predation, predatorDeath, predatorGrowth,
-                                            efficiency, capacity) +
+                              ParameterLine(panel.alternate, panel.logistic, preyGrowth, predation,
+                                            predatorDeath, predatorGrowth, efficiency, capacity) +
                               u'\n';
         std::fputs(lines.toUtf8().constData(), stdout);
         std::fflush(stdout);
@@ -205,8 +206,7 @@ int main(int argc, char* argv[]) {
     if (png) {
         const PlotGeometry geometry = PlotGeometryFor(1140, 600);
         Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
-        GraphDraw(canvas, geometry, preyName, predatorName, steps, years, times, preys,
-                  predators);
+        GraphDraw(canvas, geometry, preyName, predatorName, steps, years, times, preys, predators);
         const QString file = parser.value(QStringLiteral("png"));
         if (!canvas.bitmap().save(file, "PNG")) {
             std::fprintf(stderr, "Cannot write \"%s\"\n", qPrintable(file));
@@ -214,8 +214,9 @@ int main(int argc, char* argv[]) {
         }
     }
     if (csvWanted) {
-        const QString file = parser.isSet(QStringLiteral("csv")) ? parser.value(QStringLiteral("csv"))
-                                                                : QStringLiteral("-");
+        const QString file = parser.isSet(QStringLiteral("csv"))
+                                 ? parser.value(QStringLiteral("csv"))
+                                 : QStringLiteral("-");
         if (!writeFile(file, csv(times, preys, predators, every)))
             return kRunTimeError;
     }

@@ -118,7 +118,8 @@ void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, 
                 const double cover = reach - std::sqrt(ex * ex + ey * ey);
                 if (cover <= 0)
                     continue;
-                const auto alpha = static_cast<std::uint8_t>(std::lround(std::min(cover, 1.0) * 255));
+                const auto alpha =
+                    static_cast<std::uint8_t>(std::lround(std::min(cover, 1.0) * 255));
                 std::uint8_t& cell = row[x - left];
                 cell = std::max(cell, alpha);
             }
@@ -138,7 +139,9 @@ void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, 
             if (a == 0)
                 continue;
             const QRgb under = line[x];
-            const auto mix = [a](int below, int pen) { return (below * (255 - a) + pen * a + 127) / 255; };
+            const auto mix = [a](int below, int pen) {
+                return (below * (255 - a) + pen * a + 127) / 255;
+            };
             line[x] = qRgb(mix(qRed(under), pr), mix(qGreen(under), pg), mix(qBlue(under), pb));
         }
     }

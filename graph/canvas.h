@@ -29,8 +29,8 @@
 // highest, exit) of each run of consecutive points in one pixel column.
 // - TextOut(x, y, text) fills the text's cell, the text's advance width by the font's height
 //   with its top left corner at (x, y), with the brush, then writes the text in the font
-//   colour with its top at y; the pen position stays. The font is the application's default face at a pixel size of
-//   kFontPixelSize design pixels.
+//   colour with its top at y; the pen position stays. The font is the application's default face at
+//   a pixel size of kFontPixelSize design pixels.
 // - clDefault draws black.
 //
 // The canvas keeps what it drew as a list of operations, so the same drawing can be produced

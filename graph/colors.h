@@ -13,6 +13,12 @@ constexpr TColor clLime = 0x00FF00;
 // A control's own default colour; on a canvas it draws black.
 constexpr TColor clDefault = 0x20000000;
 
-constexpr int redOf(TColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int greenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int redOf(TColor c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int greenOf(TColor c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blueOf(TColor c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}

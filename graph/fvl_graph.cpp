@@ -28,7 +28,9 @@ void TfFvlG::FormCreate(QObject*) {
     canvas_.emplace(GraphBitmap.width(), GraphBitmap.height());
 }
 
-void TfFvlG::btCloseClick(QObject*) { close(); }
+void TfFvlG::btCloseClick(QObject*) {
+    close();
+}
 
 void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw) {
     draw(*canvas_, plotGeometry());
@@ -47,8 +49,7 @@ void TfFvlG::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     showPicture();
     if (QWindow* window = windowHandle())
-        connect(window, &QWindow::screenChanged, this, &TfFvlG::showPicture,
-                Qt::UniqueConnection);
+        connect(window, &QWindow::screenChanged, this, &TfFvlG::showPicture, Qt::UniqueConnection);
 }
 
 // The picture is drawn at the resolution of the screen, not stretched from the bitmap.

@@ -123,8 +123,7 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
     if (Preys[0] != 0)
         drawCurve(canvas, clBlue, samples, Years, XLeft, XRight, YTop, YBottom, Times, Preys, M);
     if (Predators[0] != 0)
-        drawCurve(canvas, clRed, samples, Years, XLeft, XRight, YTop, YBottom, Times, Predators,
-                  M);
+        drawCurve(canvas, clRed, samples, Years, XLeft, XRight, YTop, YBottom, Times, Predators, M);
     canvas.setPenWidth(1);
     canvas.setPenColor(clBlack);
 

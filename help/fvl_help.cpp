@@ -18,7 +18,9 @@ TfFvlH::TfFvlH(HelpFiles files, QWidget* parent)
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
 }
 
-void TfFvlH::btCloseClick(QObject*) { close(); }
+void TfFvlH::btCloseClick(QObject*) {
+    close();
+}
 
 void TfFvlH::showHelpFile(const QString& name) {
     memoHelp->setPlainText(files_.read(name));

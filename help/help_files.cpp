@@ -11,7 +11,8 @@ HelpFiles::HelpFiles(QStringList folders) : folders_(std::move(folders)) {}
 
 HelpFiles HelpFiles::standard() {
     const QString program = QCoreApplication::applicationDirPath();
-    return HelpFiles({QStringLiteral("."), program + QStringLiteral("/../share/fauvelin"), program});
+    return HelpFiles(
+        {QStringLiteral("."), program + QStringLiteral("/../share/fauvelin"), program});
 }
 
 QString HelpFiles::read(const QString& name) const {
@@ -31,5 +32,6 @@ QString HelpFiles::read(const QString& name) const {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return text;
     }
-    throw failure(QStringLiteral("No such file in the working directory or the program's folders."));
+    throw failure(
+        QStringLiteral("No such file in the working directory or the program's folders."));
 }

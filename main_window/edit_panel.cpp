@@ -7,15 +7,25 @@ EditPanel::EditPanel(DialogService& dialogs, std::map<PanelEdit, QLineEdit*> edi
                      QAction* logistic, QAction* alternate)
     : dialogs_(dialogs), edits_(std::move(edits)), logistic_(logistic), alternate_(alternate) {}
 
-QString EditPanel::text(PanelEdit edit) const { return edits_.at(edit)->text(); }
+QString EditPanel::text(PanelEdit edit) const {
+    return edits_.at(edit)->text();
+}
 
-void EditPanel::clear(PanelEdit edit) { edits_.at(edit)->clear(); }
+void EditPanel::clear(PanelEdit edit) {
+    edits_.at(edit)->clear();
+}
 
-void EditPanel::focus(PanelEdit edit) { edits_.at(edit)->setFocus(Qt::OtherFocusReason); }
+void EditPanel::focus(PanelEdit edit) {
+    edits_.at(edit)->setFocus(Qt::OtherFocusReason);
+}
 
-bool EditPanel::logisticGrowth() const { return logistic_->isChecked(); }
+bool EditPanel::logisticGrowth() const {
+    return logistic_->isChecked();
+}
 
-bool EditPanel::alternateFormulae() const { return alternate_->isChecked(); }
+bool EditPanel::alternateFormulae() const {
+    return alternate_->isChecked();
+}
 
 void EditPanel::warn(const QString& caption, const QString& message) {
     dialogs_.warning(caption, message);

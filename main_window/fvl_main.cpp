@@ -27,7 +27,9 @@ const QString kResume = QStringLiteral("Resume");
 
 // A timer interval of 0 would tick on every pass of the event loop and a negative one not at
 // all: the animation never runs faster than one year a millisecond.
-int timerInterval(qint32 milliseconds) { return std::max(milliseconds, 1); }
+int timerInterval(qint32 milliseconds) {
+    return std::max(milliseconds, 1);
+}
 
 // A label is as wide as its caption: it grows to fit a caption longer than its design.
 void fitLabel(QLabel* label) {
@@ -36,22 +38,21 @@ void fitLabel(QLabel* label) {
 
 } // namespace
 
-TfFvl::TfFvl(DialogService& dialogs, QWidget* parent)
-    : QMainWindow(parent),
-      dialogs_(dialogs) {
+TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setupUi(this);
-    panel_.emplace(dialogs, std::map<PanelEdit, QLineEdit*>{
-                                {PanelEdit::PreyName, edPreyName},
-                                {PanelEdit::Prey, edPrey},
-                                {PanelEdit::PreyGrowthRate, edPreyGrowthRate},
-                                {PanelEdit::PredatorName, edPredatorName},
-                                {PanelEdit::Predator, edPredator},
-                                {PanelEdit::PreyCarryingCapacity, edPreyCarryingCapacity},
-                                {PanelEdit::PredatorDeathRate, edPredatorDeathRate},
-                                {PanelEdit::PredationRate, edPredationRate},
-                                {PanelEdit::PredatorGrowthRate, edPredatorGrowthRate},
-                                {PanelEdit::EndTime, edEndTime}},
-                   mSettingsLogistic, mSettingsAltFormulae);
+    panel_.emplace(
+        dialogs,
+        std::map<PanelEdit, QLineEdit*>{{PanelEdit::PreyName, edPreyName},
+                                        {PanelEdit::Prey, edPrey},
+                                        {PanelEdit::PreyGrowthRate, edPreyGrowthRate},
+                                        {PanelEdit::PredatorName, edPredatorName},
+                                        {PanelEdit::Predator, edPredator},
+                                        {PanelEdit::PreyCarryingCapacity, edPreyCarryingCapacity},
+                                        {PanelEdit::PredatorDeathRate, edPredatorDeathRate},
+                                        {PanelEdit::PredationRate, edPredationRate},
+                                        {PanelEdit::PredatorGrowthRate, edPredatorGrowthRate},
+                                        {PanelEdit::EndTime, edEndTime}},
+        mSettingsLogistic, mSettingsAltFormulae);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -94,9 +95,12 @@ void TfFvl::connectHandlers() {
     onMenu(mHelpLV, &TfFvl::mHelpLVClick);
     onMenu(mHelpHelp, &TfFvl::mHelpHelpClick);
     onMenu(mHelpAbout, &TfFvl::mHelpAboutClick);
-    connectHandler(btStart, &QPushButton::clicked, this, dialogs_, [this] { btStartClick(btStart); });
-    connectHandler(btPause, &QPushButton::clicked, this, dialogs_, [this] { btPauseClick(btPause); });
-    connectHandler(btGraph, &QPushButton::clicked, this, dialogs_, [this] { btGraphClick(btGraph); });
+    connectHandler(btStart, &QPushButton::clicked, this, dialogs_,
+                   [this] { btStartClick(btStart); });
+    connectHandler(btPause, &QPushButton::clicked, this, dialogs_,
+                   [this] { btPauseClick(btPause); });
+    connectHandler(btGraph, &QPushButton::clicked, this, dialogs_,
+                   [this] { btGraphClick(btGraph); });
     connectHandler(&tiLV, &QTimer::timeout, this, dialogs_, [this] { tiBacteriaTimer(&tiLV); });
 }
 
@@ -151,7 +155,9 @@ void TfFvl::mFileSampleClick(QObject*) {
     edEndTime->setText(QStringLiteral("20"));
 }
 
-void TfFvl::mFileExitClick(QObject*) { close(); }
+void TfFvl::mFileExitClick(QObject*) {
+    close();
+}
 
 void TfFvl::mSettingsLogisticClick(QObject*) {
     const bool show = !mSettingsLogistic->isChecked();
@@ -168,9 +174,12 @@ void TfFvl::mSettingsAltFormulaeClick(QObject*) {
     setCaption(laPredation, QStringLiteral("Predation death rate "));
     const bool on = !mSettingsAltFormulae->isChecked();
     mSettingsAltFormulae->setChecked(on);
-    setCaption(laPreyGrowth, laPreyGrowth->text() + (on ? QStringLiteral("(α)") : QStringLiteral("(a)")));
-    setCaption(laPredatorDeath, laPredatorDeath->text() + (on ? QStringLiteral("(γ)") : QStringLiteral("(c)")));
-    setCaption(laPredation, laPredation->text() + (on ? QStringLiteral("(β)") : QStringLiteral("(b)")));
+    setCaption(laPreyGrowth,
+               laPreyGrowth->text() + (on ? QStringLiteral("(α)") : QStringLiteral("(a)")));
+    setCaption(laPredatorDeath,
+               laPredatorDeath->text() + (on ? QStringLiteral("(γ)") : QStringLiteral("(c)")));
+    setCaption(laPredation,
+               laPredation->text() + (on ? QStringLiteral("(β)") : QStringLiteral("(b)")));
     setCaption(laPredatorGrowth, on ? QStringLiteral("Predation efficiency rate (ε)")
                                     : QStringLiteral("Predation growth rate (d)"));
     setFontColor(laPredatorGrowth, on ? clBlue : clDefault);
@@ -189,9 +198,13 @@ void TfFvl::mSettingsTimeClick(QObject*) {
 
 // --- Help ----------------------------------------------------------------------------------
 
-void TfFvl::mHelpLVClick(QObject*) { help_->showHelpFile(QStringLiteral("help1.txt")); }
+void TfFvl::mHelpLVClick(QObject*) {
+    help_->showHelpFile(QStringLiteral("help1.txt"));
+}
 
-void TfFvl::mHelpHelpClick(QObject*) { help_->showHelpFile(QStringLiteral("help2.txt")); }
+void TfFvl::mHelpHelpClick(QObject*) {
+    help_->showHelpFile(QStringLiteral("help2.txt"));
+}
 
 void TfFvl::mHelpAboutClick(QObject*) {
     dialogs_.information(QStringLiteral("About \"Fauvelin\""),
@@ -218,14 +231,15 @@ void TfFvl::btStartClick(QObject*) {
                    PreyGrowthRate, PredationRate, PredatorDeathRate, PredatorGrowthRate,
                    PredationEfficiency, Years, error);
     if (error.isEmpty() && ((Prey0 != 0 && Prey0 < 1) || (Predator0 != 0 && Predator0 < 1)))
-        error = QStringLiteral("Initial number of animals must be >= 1 for proper graphical simulation");
+        error = QStringLiteral(
+            "Initial number of animals must be >= 1 for proper graphical simulation");
     if (error.isEmpty()) {
         Steps = StepsForYears(Years);
         PreyLast = 0;
         PredatorLast = 0;
-        RunModel(mSettingsLogistic->isChecked(), Prey0, Predator0, CarryingCapacity,
-                 PreyGrowthRate, PredationRate, PredatorDeathRate, PredatorGrowthRate,
-                 PredationEfficiency, Steps, Years, Times, Preys, Predators);
+        RunModel(mSettingsLogistic->isChecked(), Prey0, Predator0, CarryingCapacity, PreyGrowthRate,
+                 PredationRate, PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, Steps,
+                 Years, Times, Preys, Predators);
 
         PreyMax = 0;
         PredatorMax = 0;
@@ -245,8 +259,8 @@ void TfFvl::btStartClick(QObject*) {
         PredatorImageCount = counts.predator;
         const bool preyFails =
             Prey0 > 0 && !ShowsAsSprites(PreyImageCount, Prey0, preyMin, PreyMax);
-        const bool predatorFails =
-            Predator0 > 0 && !ShowsAsSprites(PredatorImageCount, Predator0, predatorMin, PredatorMax);
+        const bool predatorFails = Predator0 > 0 && !ShowsAsSprites(PredatorImageCount, Predator0,
+                                                                    predatorMin, PredatorMax);
         if (preyFails || predatorFails)
             error = QStringLiteral("To many animals for proper graphical simulation");
     }
@@ -369,10 +383,9 @@ void TfFvl::tiBacteriaTimer(QObject*) {
                                        static_cast<qint32>(PreyImages.size()));
     const qint32 predatorTarget = std::min(SpriteTarget(PredatorImageCount, predator, PredatorMax),
                                            static_cast<qint32>(PredatorImages.size()));
-    showSprites(PreyImages, std::min(PreyShown, static_cast<qint32>(PreyImages.size())),
-                preyTarget, true);
-    showSprites(PredatorImages,
-                std::min(PredatorShown, static_cast<qint32>(PredatorImages.size())),
+    showSprites(PreyImages, std::min(PreyShown, static_cast<qint32>(PreyImages.size())), preyTarget,
+                true);
+    showSprites(PredatorImages, std::min(PredatorShown, static_cast<qint32>(PredatorImages.size())),
                 predatorTarget, false);
     PreyShown = preyTarget;
     PredatorShown = predatorTarget;
@@ -393,12 +406,12 @@ void TfFvl::btGraphClick(QObject*) {
         return;
     const bool logistic = mSettingsLogistic->isChecked();
     graph_->stTitle->setText(GraphTitle(PreyName, PredatorName, Prey0, Predator0));
-    graph_->stLV->setText(ParameterLine(mSettingsAltFormulae->isChecked(), logistic,
-                                        PreyGrowthRate, PredationRate, PredatorDeathRate,
-                                        PredatorGrowthRate, PredationEfficiency, CarryingCapacity));
+    graph_->stLV->setText(ParameterLine(mSettingsAltFormulae->isChecked(), logistic, PreyGrowthRate,
+                                        PredationRate, PredatorDeathRate, PredatorGrowthRate,
+                                        PredationEfficiency, CarryingCapacity));
     RunModel(logistic, Prey0, Predator0, CarryingCapacity, PreyGrowthRate, PredationRate,
-             PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, Steps, Years, Times,
-             Preys, Predators);
+             PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, Steps, Years, Times, Preys,
+             Predators);
     graph_->drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
         GraphDraw(canvas, g, PreyName, PredatorName, Steps, Years, Times, Preys, Predators);
     });

@@ -17,6 +17,10 @@ void setRoleColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
 
 } // namespace
 
-void setBackgroundColor(QWidget* edit, TColor color) { setRoleColor(edit, QPalette::Base, color); }
+void setBackgroundColor(QWidget* edit, TColor color) {
+    setRoleColor(edit, QPalette::Base, color);
+}
 
-void setFontColor(QWidget* label, TColor color) { setRoleColor(label, QPalette::WindowText, color); }
+void setFontColor(QWidget* label, TColor color) {
+    setRoleColor(label, QPalette::WindowText, color);
+}

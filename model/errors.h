@@ -8,8 +8,7 @@
 // the standard error report, which shows message().
 class ProgramError : public std::runtime_error {
 public:
-    explicit ProgramError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit ProgramError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }
 };
 

@@ -9,7 +9,9 @@
 // non-zero number by zero, or compares a NaN. Underflow never fails.
 namespace fp {
 
-[[noreturn]] inline void raise(FloatErrorKind kind) { throw FloatingPointError(kind); }
+[[noreturn]] inline void raise(FloatErrorKind kind) {
+    throw FloatingPointError(kind);
+}
 
 inline void checkCompared(double a, double b) {
     if (std::isnan(a) || std::isnan(b))
@@ -48,9 +50,15 @@ inline double checked(double r, double a, double b) {
     return r;
 }
 
-inline double add(double a, double b) { return checked(a + b, a, b); }
-inline double sub(double a, double b) { return checked(a - b, a, b); }
-inline double mul(double a, double b) { return checked(a * b, a, b); }
+inline double add(double a, double b) {
+    return checked(a + b, a, b);
+}
+inline double sub(double a, double b) {
+    return checked(a - b, a, b);
+}
+inline double mul(double a, double b) {
+    return checked(a * b, a, b);
+}
 inline double div(double a, double b) {
     if (b == 0 && std::isfinite(a) && a != 0)
         raise(FloatErrorKind::DivisionByZero);

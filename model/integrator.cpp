@@ -12,7 +12,7 @@ void CheckedSubstep(bool logistic, bool efficiency, double K, double& N, double&
     const double dN = logistic ? mul(mul(sub(mul(sub(1, div(N, K)), a), mul(b, P)), N), dt)
                                : mul(mul(sub(a, mul(b, P)), N), dt);
     const double dP = efficiency ? mul(mul(sub(mul(mul(e, b), N), c), P), dt)
-                             : mul(mul(sub(mul(d, N), c), P), dt);
+                                 : mul(mul(sub(mul(d, N), c), P), dt);
     double n = add(N, dN);
     if (less(n, 0))
         n = 0;

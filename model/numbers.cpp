@@ -21,8 +21,8 @@ QLocale userLocale() {
 // program, so a well-formed number that Qt refused as zero reads as a signed zero.
 bool isPlainNumberSyntax(const QString& trimmed, const QLocale& locale) {
     const QString point = QRegularExpression::escape(locale.decimalPoint());
-    const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$")
-                                         .arg(point));
+    const QRegularExpression pattern(
+        QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(point));
     return pattern.match(trimmed).hasMatch();
 }
 
@@ -52,13 +52,17 @@ qint32 textToInt(const QString& text) {
     return value;
 }
 
-QString generalFormat(double value) { return userLocale().toString(value, 'g', 15); }
+QString generalFormat(double value) {
+    return userLocale().toString(value, 'g', 15);
+}
 
 QString fixedFormat(double value, int decimals) {
     return userLocale().toString(value, 'f', decimals);
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 std::optional<qint64> roundToInt64(double value) {
     const double rounded = roundHalfEven(value);

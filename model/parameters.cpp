@@ -30,11 +30,10 @@ qint32 StepsForYears(qint32 years) {
     return static_cast<qint32>(static_cast<quint32>(years) * static_cast<quint32>(kSamplesPerYear));
 }
 
-void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorName,
-                    double& Prey0, double& Predator0, double& CarryingCapacity,
-                    double& PreyGrowthRate, double& PredationRate, double& PredatorDeathRate,
-                    double& PredatorGrowthRate, double& PredationEfficiency, qint32& Years,
-                    QString& ErrorText) {
+void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorName, double& Prey0,
+                    double& Predator0, double& CarryingCapacity, double& PreyGrowthRate,
+                    double& PredationRate, double& PredatorDeathRate, double& PredatorGrowthRate,
+                    double& PredationEfficiency, qint32& Years, QString& ErrorText) {
     ErrorText.clear();
     PreyName.clear();
     PredatorName.clear();
@@ -119,7 +118,8 @@ void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorN
                                PanelEdit::PredatorGrowthRate, PanelEdit::PredationRate})
             panel.clear(edit);
     } else if (fp::equal(Prey0, 0)) {
-        panel.warn(caption, QStringLiteral("No prey: Predator population will die out by starving."));
+        panel.warn(caption,
+                   QStringLiteral("No prey: Predator population will die out by starving."));
         PreyName.clear();
         PreyGrowthRate = PredationRate = PredatorGrowthRate = PredationEfficiency = 0;
         for (PanelEdit edit : {PanelEdit::PreyName, PanelEdit::PreyGrowthRate,

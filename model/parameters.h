@@ -44,8 +44,7 @@ qint32 StepsForYears(qint32 years);
 // otherwise it holds the message of the first rule that failed, and the focus is on that
 // rule's edit. A text that does not convert throws ConversionError; a rule that compares a
 // NaN throws FloatingPointError. Every output is reset on entry.
-void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorName,
-                    double& Prey0, double& Predator0, double& CarryingCapacity,
-                    double& PreyGrowthRate, double& PredationRate, double& PredatorDeathRate,
-                    double& PredatorGrowthRate, double& PredationEfficiency, qint32& Years,
-                    QString& ErrorText);
+void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorName, double& Prey0,
+                    double& Predator0, double& CarryingCapacity, double& PreyGrowthRate,
+                    double& PredationRate, double& PredatorDeathRate, double& PredatorGrowthRate,
+                    double& PredationEfficiency, qint32& Years, QString& ErrorText);

@@ -71,8 +71,8 @@ void run(const uint8_t* data, size_t size) {
     double prey0, predator0, capacity, preyGrowth, predation, predatorDeath, predatorGrowth,
         efficiency;
     qint32 years;
-    ReadParameters(panel, preyName, predatorName, prey0, predator0, capacity, preyGrowth,
-                   predation, predatorDeath, predatorGrowth, efficiency, years, error);
+    ReadParameters(panel, preyName, predatorName, prey0, predator0, capacity, preyGrowth, predation,
+                   predatorDeath, predatorGrowth, efficiency, years, error);
     const qint32 steps = StepsForYears(years);
     if (!error.isEmpty())
         return;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <cmath>
+
 namespace {
 
 using Graph = WindowsTest;
@@ -34,7 +36,15 @@ TEST_F(Graph, SampleSetShowsTheWindowWithCaptionsAndPlot) {
     EXPECT_EQ(graph->plotBitmap().pixel(70, 304) | 0xFF000000, qRgb(0, 0, 255));
     EXPECT_EQ(state.Steps(), 4800);
     EXPECT_EQ(state.Preys().size(), 4801u);
-    EXPECT_EQ(graph->imGraph->pixmap().size(), QSize(912, 480));
+    // The picture is drawn at the screen's resolution, not stretched.
+    const QPixmap picture = graph->imGraph->pixmap();
+    const double ratio = graph->devicePixelRatioF();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(picture.size(), QSize(static_cast<int>(std::ceil(1140 * 0.8 * ratio - 1e-9)),
+                                    static_cast<int>(std::ceil(600 * 0.8 * ratio - 1e-9))));
+    if (ratio == 1.25) {
+        EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_RGB32), graph->plotBitmap());
+    }
     // The run's own fields are untouched.
     EXPECT_EQ(state.PreyMax(), 0);
     EXPECT_EQ(runState(), "Ready");
@@ -57,7 +67,9 @@ TEST_F(Graph, FailedValidationChangesNothingButSteps) {
     EXPECT_EQ(state.Steps(), 720);
     EXPECT_EQ(graph->plotBitmap(), before);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == main->edEndTime, true);
+    EXPECT_EQ(QApplication::focusWidget() == nullptr ||
+                  QApplication::focusWidget() == main->edEndTime,
+              true);
 }
 
 TEST_F(Graph, ConversionAndModelErrorsReachTheErrorReport) {

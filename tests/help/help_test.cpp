@@ -26,10 +26,14 @@ TEST_F(Help, TimeIntervalAnswers) {
         qint32 interval;
     };
     const Case cases[] = {
-        {QLocale::English, std::nullopt, 1000}, {QLocale::English, "", 1000},
-        {QLocale::English, "2.5", 2500},        {QLocale::German, "2,5", 2500},
-        {QLocale::English, "1.2345", 1234},     {QLocale::English, "0.0035", 4},
-        {QLocale::English, "0", 0},             {QLocale::English, "-3", -3000},
+        {QLocale::English, std::nullopt, 1000},
+        {QLocale::English, "", 1000},
+        {QLocale::English, "2.5", 2500},
+        {QLocale::German, "2,5", 2500},
+        {QLocale::English, "1.2345", 1234},
+        {QLocale::English, "0.0035", 4},
+        {QLocale::English, "0", 0},
+        {QLocale::English, "-3", -3000},
         {QLocale::English, "1e300", std::numeric_limits<qint32>::max()},
         {QLocale::English, "-inf", std::numeric_limits<qint32>::min()},
     };

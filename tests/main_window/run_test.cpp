@@ -12,7 +12,9 @@ namespace {
 
 using RunControl = WindowsTest;
 
-QColor base(QLineEdit* edit) { return edit->palette().color(QPalette::Base); }
+QColor base(QLineEdit* edit) {
+    return edit->palette().color(QPalette::Base);
+}
 QColor defaultBase(QLineEdit* edit) {
     return QApplication::palette(edit).color(QPalette::Base);
 }
@@ -111,9 +113,12 @@ TEST_F(RunControl, ChangeReadoutsRoundAndColour) {
         const char* text;
         QColor colour; // invalid: the default colour
     };
-    const Case cases[] = {{0.7, "", QColor()},        {-0.7, "", QColor()},
-                          {1, "1", QColor(0, 255, 0)}, {-1, "-1", QColor(255, 0, 0)},
-                          {2.5, "2", QColor(0, 255, 0)}, {-2.5, "-2", QColor(255, 0, 0)},
+    const Case cases[] = {{0.7, "", QColor()},
+                          {-0.7, "", QColor()},
+                          {1, "1", QColor(0, 255, 0)},
+                          {-1, "-1", QColor(255, 0, 0)},
+                          {2.5, "2", QColor(0, 255, 0)},
+                          {-2.5, "-2", QColor(255, 0, 0)},
                           {1e19, "1e+19", QColor(0, 255, 0)}};
     for (const Case& c : cases) {
         choose(main->mFileSample);
@@ -175,7 +180,8 @@ TEST_F(RunControl, RefusedStartsShowTheGraphicsProblemDialog) {
         const char* message;
     };
     const Case cases[] = {
-        {"edPrey", "0.4", "Initial number of animals must be >= 1 for proper graphical simulation!"},
+        {"edPrey", "0.4",
+         "Initial number of animals must be >= 1 for proper graphical simulation!"},
         {"edEndTime", "3", "Time period must be greater than or equal to 5 years!"},
         // Ten million starving predators: the last 0.5 of them is less than one sprite.
         {"edPredator", "1e7", "To many animals for proper graphical simulation!"},
@@ -187,7 +193,8 @@ TEST_F(RunControl, RefusedStartsShowTheGraphicsProblemDialog) {
         main->findChild<QLineEdit*>(c.edit)->setText(c.text);
         main->btStart->click();
         ASSERT_FALSE(dialogs.shown.empty()) << c.edit;
-        EXPECT_EQ(dialogs.shown.back(), (RecordingDialogs::Shown{"error", "Graphics problem", c.message}));
+        EXPECT_EQ(dialogs.shown.back(),
+                  (RecordingDialogs::Shown{"error", "Graphics problem", c.message}));
         dialogs.shown.clear();
         EXPECT_EQ(runState(), "Ready");
         EXPECT_TRUE(state.PreyImages().empty()) << "no sprite made by a refused Start";
@@ -234,7 +241,8 @@ TEST_F(RunControl, SpritesFollowThePopulationsInsideTheField) {
             }
         }
         // A sprite that stays visible keeps its place.
-        for (std::size_t k = 0; k < before.size() && k < static_cast<std::size_t>(state.PreyShown()); ++k)
+        for (std::size_t k = 0;
+             k < before.size() && k < static_cast<std::size_t>(state.PreyShown()); ++k)
             EXPECT_EQ(state.PreyImages()[k]->pos(), before[k]);
         before.clear();
         for (qint32 k = 0; k < state.PreyShown(); ++k)
@@ -242,7 +250,8 @@ TEST_F(RunControl, SpritesFollowThePopulationsInsideTheField) {
     }
     // Predators lie above prey: created later, stacked later.
     const QObjectList& order = main->centralwidget->children();
-    EXPECT_LT(order.indexOf(state.PreyImages().back()), order.indexOf(state.PredatorImages().front()));
+    EXPECT_LT(order.indexOf(state.PreyImages().back()),
+              order.indexOf(state.PredatorImages().front()));
     EXPECT_LT(order.indexOf(main->shSimulation), order.indexOf(state.PreyImages().front()));
 }
 

@@ -195,10 +195,12 @@ TEST_F(Shell, TabFollowsTheDesignedOrderAndSkipsHiddenControls) {
         }
         return order;
     };
-    const QStringList designed{"btStart",        "btGraph",           "edPreyName",
-                               "edPrey",         "edPreyGrowthRate",  "edPredatorName",
-                               "edPredator",     "edPredatorDeathRate", "edPredationRate",
-                               "edPredatorGrowthRate", "edEndTime"};
+    const QStringList designed{"btStart",          "btGraph",
+                               "edPreyName",       "edPrey",
+                               "edPreyGrowthRate", "edPredatorName",
+                               "edPredator",       "edPredatorDeathRate",
+                               "edPredationRate",  "edPredatorGrowthRate",
+                               "edEndTime"};
     const QStringList withCapacity = designed + QStringList{"edPreyCarryingCapacity"};
     EXPECT_EQ(walk().mid(0, 12), designed + QStringList{"btStart"});
     choose(main->mSettingsLogistic);

@@ -19,8 +19,7 @@ struct Series3 {
 
 struct Rates {
     bool logistic = false;
-    double prey0 = 35, predator0 = 5, capacity = 0, a = 0.55, b = 0.026, c = 0.84, d = 0.028,
-           e = 0;
+    double prey0 = 35, predator0 = 5, capacity = 0, a = 0.55, b = 0.026, c = 0.84, d = 0.028, e = 0;
     qint32 years = 20;
 };
 
@@ -98,8 +97,14 @@ TEST(RunModel, PreyOnlyGrowsExponentiallyWithoutLogisticGrowth) {
 
 TEST(RunModel, LogisticPreyMovesTowardsCapacityFromEitherSide) {
     for (double prey0 : {10.0, 500.0}) {
-        const Series3 r = run(Rates{.logistic = true, .prey0 = prey0, .predator0 = 0, .capacity = 100,
-                                .a = 1, .b = 0, .c = 0, .d = 0});
+        const Series3 r = run(Rates{.logistic = true,
+                                    .prey0 = prey0,
+                                    .predator0 = 0,
+                                    .capacity = 100,
+                                    .a = 1,
+                                    .b = 0,
+                                    .c = 0,
+                                    .d = 0});
         for (std::size_t i = 1; i < r.preys.size(); ++i) {
             if (prey0 < 100) {
                 ASSERT_GE(r.preys[i], r.preys[i - 1]);
@@ -179,18 +184,23 @@ TEST(RunModel, ErrorsAreNamedByTheFirstFailingOperation) {
         {"N / K with K = 0", {.logistic = true, .capacity = 0}, FloatErrorKind::DivisionByZero},
         {"0 / 0", {.logistic = true, .prey0 = 0, .capacity = 0}, FloatErrorKind::InvalidOperation},
         {"inf + -inf in the second sub-step", {.prey0 = inf}, FloatErrorKind::InvalidOperation},
-        {"0 * inf with d = 0", {.prey0 = inf, .predator0 = 0, .d = 0},
+        {"0 * inf with d = 0",
+         {.prey0 = inf, .predator0 = 0, .d = 0},
          FloatErrorKind::InvalidOperation},
-        {"inf / inf", {.logistic = true, .prey0 = inf, .capacity = inf},
+        {"inf / inf",
+         {.logistic = true, .prey0 = inf, .capacity = inf},
          FloatErrorKind::InvalidOperation},
         {"NaN rate compared by the clamp", {.a = nan}, FloatErrorKind::InvalidOperation},
         {"b * P overflows", {.predator0 = 1e10, .b = 1e308}, FloatErrorKind::Overflow},
     };
     for (const Case& c : cases) {
         Series3 r;
-        EXPECT_EQ(errorOf([&] { r = Series3{}; Rates x = c.rates;
-                                RunModel(x.logistic, x.prey0, x.predator0, x.capacity, x.a, x.b,
-                                         x.c, x.d, x.e, 1200, 5, r.times, r.preys, r.predators); }),
+        EXPECT_EQ(errorOf([&] {
+                      r = Series3{};
+                      Rates x = c.rates;
+                      RunModel(x.logistic, x.prey0, x.predator0, x.capacity, x.a, x.b, x.c, x.d,
+                               x.e, 1200, 5, r.times, r.preys, r.predators);
+                  }),
                   c.kind)
             << c.name;
     }

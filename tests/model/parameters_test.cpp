@@ -40,34 +40,90 @@ TEST(ReadParameters, RulesInOrderFirstFailureWins) {
         PanelEdit focus;
     };
     const Case cases[] = {
-        {"negative prey", {{E::Prey, "-1"}, {E::Predator, "-1"}}, false, false,
-         "Initial prey must be greater than 0", E::Prey},
-        {"negative predator", {{E::Predator, "-0.5"}}, false, false,
-         "Initial predator population must be greater than 0", E::Predator},
-        {"both zero", {{E::Prey, "0"}, {E::Predator, ""}}, false, false,
-         "At least one of prey or predator population must be greater than 0", E::Prey},
-        {"capacity empty, predators only", {{E::Prey, "0"}}, true, false,
-         "Carrying capacity must be greater than 0", E::PreyCarryingCapacity},
-        {"capacity negative", {{E::PreyCarryingCapacity, "-3"}}, true, false,
-         "Carrying capacity must be greater than 0", E::PreyCarryingCapacity},
-        {"prey growth empty and years 1", {{E::Prey, "10"}, {E::PreyGrowthRate, ""}, {E::EndTime, "1"}},
-         false, false, "Prey growth rate must be greater than 0", E::PreyGrowthRate},
-        {"predator death zero", {{E::PredatorDeathRate, "0"}}, false, false,
-         "Predator death rate must be greater than 0", E::PredatorDeathRate},
-        {"predation zero", {{E::PredationRate, "0"}}, false, false,
-         "Predation death rate must be greater than 0", E::PredationRate},
-        {"d zero", {{E::PredatorGrowthRate, "-0.1"}}, false, false,
-         "Predation growth rate must be greater than 0", E::PredatorGrowthRate},
-        {"epsilon empty", {{E::PredatorGrowthRate, ""}}, false, true,
-         "Predation efficiency rate must be greater than 0", E::PredatorGrowthRate},
-        {"four years", {{E::EndTime, "4"}}, false, false,
-         "Time period must be greater than or equal to 5 years", E::EndTime},
-        {"minus three years", {{E::EndTime, "-3"}}, false, false,
-         "Time period must be greater than or equal to 5 years", E::EndTime},
-        {"empty period", {{E::EndTime, ""}}, false, false,
-         "Time period must be greater than or equal to 5 years", E::EndTime},
-        {"beyond 2000 years", {{E::EndTime, "2001"}}, false, false,
-         "Time period must be less than or equal to 2000 years", E::EndTime},
+        {"negative prey",
+         {{E::Prey, "-1"}, {E::Predator, "-1"}},
+         false,
+         false,
+         "Initial prey must be greater than 0",
+         E::Prey},
+        {"negative predator",
+         {{E::Predator, "-0.5"}},
+         false,
+         false,
+         "Initial predator population must be greater than 0",
+         E::Predator},
+        {"both zero",
+         {{E::Prey, "0"}, {E::Predator, ""}},
+         false,
+         false,
+         "At least one of prey or predator population must be greater than 0",
+         E::Prey},
+        {"capacity empty, predators only",
+         {{E::Prey, "0"}},
+         true,
+         false,
+         "Carrying capacity must be greater than 0",
+         E::PreyCarryingCapacity},
+        {"capacity negative",
+         {{E::PreyCarryingCapacity, "-3"}},
+         true,
+         false,
+         "Carrying capacity must be greater than 0",
+         E::PreyCarryingCapacity},
+        {"prey growth empty and years 1",
+         {{E::Prey, "10"}, {E::PreyGrowthRate, ""}, {E::EndTime, "1"}},
+         false,
+         false,
+         "Prey growth rate must be greater than 0",
+         E::PreyGrowthRate},
+        {"predator death zero",
+         {{E::PredatorDeathRate, "0"}},
+         false,
+         false,
+         "Predator death rate must be greater than 0",
+         E::PredatorDeathRate},
+        {"predation zero",
+         {{E::PredationRate, "0"}},
+         false,
+         false,
+         "Predation death rate must be greater than 0",
+         E::PredationRate},
+        {"d zero",
+         {{E::PredatorGrowthRate, "-0.1"}},
+         false,
+         false,
+         "Predation growth rate must be greater than 0",
+         E::PredatorGrowthRate},
+        {"epsilon empty",
+         {{E::PredatorGrowthRate, ""}},
+         false,
+         true,
+         "Predation efficiency rate must be greater than 0",
+         E::PredatorGrowthRate},
+        {"four years",
+         {{E::EndTime, "4"}},
+         false,
+         false,
+         "Time period must be greater than or equal to 5 years",
+         E::EndTime},
+        {"minus three years",
+         {{E::EndTime, "-3"}},
+         false,
+         false,
+         "Time period must be greater than or equal to 5 years",
+         E::EndTime},
+        {"empty period",
+         {{E::EndTime, ""}},
+         false,
+         false,
+         "Time period must be greater than or equal to 5 years",
+         E::EndTime},
+        {"beyond 2000 years",
+         {{E::EndTime, "2001"}},
+         false,
+         false,
+         "Time period must be less than or equal to 2000 years",
+         E::EndTime},
     };
     for (const Case& c : cases) {
         FakePanel panel = FakePanel::sample();
@@ -144,7 +200,8 @@ TEST(ReadParameters, NoPredatorsIsAnnouncedAndCleared) {
     const Case cases[] = {
         {false, "", "No predators: Prey population will grow infinitely."},
         {true, "35", "No predators: Prey population will grow until carrying capacity is reached."},
-        {true, "34", "No predators: Prey population will decrease until carrying capacity is reached."},
+        {true, "34",
+         "No predators: Prey population will decrease until carrying capacity is reached."},
     };
     for (const Case& c : cases) {
         FakePanel panel = FakePanel::sample();
@@ -163,8 +220,8 @@ TEST(ReadParameters, NoPredatorsIsAnnouncedAndCleared) {
         EXPECT_EQ(p.efficiency, 0);
         EXPECT_EQ(p.predator0, 0);
         EXPECT_EQ(p.preyGrowth, 0.55);
-        for (PanelEdit e : {E::PredatorName, E::PredatorDeathRate, E::PredatorGrowthRate,
-                            E::PredationRate})
+        for (PanelEdit e :
+             {E::PredatorName, E::PredatorDeathRate, E::PredatorGrowthRate, E::PredationRate})
             EXPECT_EQ(panel.text(e), "");
         EXPECT_EQ(panel.text(E::Predator), "0");
         EXPECT_EQ(panel.text(E::PreyGrowthRate), "0.55");
@@ -179,8 +236,9 @@ TEST(ReadParameters, NoPreyIsAnnouncedAndClearedAndAgainOnTheNextCall) {
     ParameterSet p;
     p.readFrom(panel);
     EXPECT_EQ(p.error, "");
-    EXPECT_EQ(panel.warnings,
-              QStringList{"Single species model|No prey: Predator population will die out by starving."});
+    EXPECT_EQ(
+        panel.warnings,
+        QStringList{"Single species model|No prey: Predator population will die out by starving."});
     EXPECT_EQ(p.preyName, "");
     EXPECT_EQ(p.preyGrowth, 0);
     EXPECT_EQ(p.predation, 0);
@@ -231,9 +289,10 @@ TEST(ReadParameters, PeriodWithAFractionIsAnInvalidInteger) {
 }
 
 TEST(ReadParameters, NaNRaisesAtTheFirstRuleThatComparesIt) {
-    const std::pair<PanelEdit, const char*> compared[] = {
-        {E::Prey, "NaN"}, {E::Predator, "nan"}, {E::PreyGrowthRate, "NAN"},
-        {E::PredatorGrowthRate, "-nan"}};
+    const std::pair<PanelEdit, const char*> compared[] = {{E::Prey, "NaN"},
+                                                          {E::Predator, "nan"},
+                                                          {E::PreyGrowthRate, "NAN"},
+                                                          {E::PredatorGrowthRate, "-nan"}};
     for (const auto& [edit, text] : compared) {
         FakePanel panel = FakePanel::sample();
         panel.texts[edit] = text;

@@ -6,8 +6,10 @@
 struct TfFvlInspector {
     TfFvl& w;
 
-#define FVL_FIELD(name)                                                                          \
-    auto& name() { return w.name; }
+#define FVL_FIELD(name)                                                                            \
+    auto& name() {                                                                                 \
+        return w.name;                                                                             \
+    }
     FVL_FIELD(PreyImageCount)
     FVL_FIELD(PredatorImageCount)
     FVL_FIELD(PreyShown)

@@ -11,18 +11,20 @@
 namespace {
 
 using RandomClicks = WindowsTest;
+using Robustness = WindowsTest;
 
-const char* const kTexts[] = {"", " ", "0", "1", "5", "20", "35", "0.55", "0,55", "-1", "1e300",
-                              "inf", "-Inf", "NaN", "4.9e-324", "2001", "2000", "3", "1,000",
-                              "12x", "0.4", "1e7", "hare", "\xc3\xa9", "99999999999"};
+const char* const kTexts[] = {"",         " ",    "0",        "1",          "5",     "20",   "35",
+                              "0.55",     "0,55", "-1",       "1e300",      "inf",   "-Inf", "NaN",
+                              "4.9e-324", "2001", "2000",     "3",          "1,000", "12x",  "0.4",
+                              "1e7",      "hare", "\xc3\xa9", "99999999999"};
 
 TEST_F(RandomClicks, StateStaysConsistentWhateverTheOrder) {
     std::mt19937 random(20261222);
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    QLineEdit* const edits[] = {main->edPreyName,        main->edPrey,
-                                main->edPreyGrowthRate,  main->edPredatorName,
-                                main->edPredator,        main->edPreyCarryingCapacity,
-                                main->edPredatorDeathRate, main->edPredationRate,
+    QLineEdit* const edits[] = {main->edPreyName,           main->edPrey,
+                                main->edPreyGrowthRate,     main->edPredatorName,
+                                main->edPredator,           main->edPreyCarryingCapacity,
+                                main->edPredatorDeathRate,  main->edPredationRate,
                                 main->edPredatorGrowthRate, main->edEndTime};
     int runs = 0;
     for (int event = 0; event < 4000; ++event) {
@@ -72,8 +74,8 @@ TEST_F(RandomClicks, StateStaysConsistentWhateverTheOrder) {
             ASSERT_LE(state.StepIndex(), run.steps + run.stride);
         }
         for (const TAnimalImages* images : {&state.PreyImages(), &state.PredatorImages()}) {
-            const qint32 shown = images == &state.PreyImages() ? state.PreyShown()
-                                                                : state.PredatorShown();
+            const qint32 shown =
+                images == &state.PreyImages() ? state.PreyShown() : state.PredatorShown();
             ASSERT_LE(shown, static_cast<qint32>(images->size()));
             // Visible sprites are the first of their array.
             bool hiddenSeen = false;
@@ -86,7 +88,7 @@ TEST_F(RandomClicks, StateStaysConsistentWhateverTheOrder) {
     EXPECT_GT(runs, 20);
 }
 
-TEST_F(RandomClicks, AHundredStartsKeepOnlyTheLastRunsSprites) {
+TEST_F(Robustness, AHundredStartsKeepOnlyTheLastRunsSprites) {
     const int controls = static_cast<int>(main->centralwidget->findChildren<QLabel*>().size());
     for (int cycle = 0; cycle < 100; ++cycle) {
         choose(main->mFileNew);
@@ -97,6 +99,53 @@ TEST_F(RandomClicks, AHundredStartsKeepOnlyTheLastRunsSprites) {
     const auto sprites = state.PreyImages().size() + state.PredatorImages().size();
     EXPECT_EQ(main->centralwidget->findChildren<QLabel*>().size(),
               static_cast<qsizetype>(controls + static_cast<int>(sprites)));
+}
+
+TEST_F(Robustness, EveryFieldAtItsExtremesEndsInARunAMessageOrAReport) {
+    const QString longText(100000, u'7');
+    const QStringList extremes = {
+        "1e308",      "-1e308",      "1e-320", "4.9e-324", "inf",          "-inf",
+        "nan",        "-0",          " 5 ",    "1,000",    "0,5",          longText,
+        "2147483647", "-2147483648", "2001",   "2000",     "\xef\xbf\xbd", ""};
+    QLineEdit* const edits[] = {main->edPrey,
+                                main->edPreyGrowthRate,
+                                main->edPredator,
+                                main->edPreyCarryingCapacity,
+                                main->edPredatorDeathRate,
+                                main->edPredationRate,
+                                main->edPredatorGrowthRate,
+                                main->edEndTime,
+                                main->edPreyName};
+    int outcomes[3] = {0, 0, 0}; // ran, refused with a message, reported an error
+    for (bool logistic : {false, true}) {
+        for (QLineEdit* edit : edits) {
+            for (const QString& text : extremes) {
+                choose(main->mFileSample);
+                if (logistic) {
+                    choose(main->mSettingsLogistic);
+                    main->edPreyCarryingCapacity->setText("200");
+                }
+                main->edEndTime->setText("7");
+                edit->setText(text);
+                for (QPushButton* button : {main->btStart, main->btGraph}) {
+                    dialogs.shown.clear();
+                    button->click();
+                    const bool reported = std::any_of(
+                        dialogs.shown.begin(), dialogs.shown.end(),
+                        [](const RecordingDialogs::Shown& d) { return d.kind == "report"; });
+                    const bool refused = std::any_of(
+                        dialogs.shown.begin(), dialogs.shown.end(),
+                        [](const RecordingDialogs::Shown& d) { return d.kind == "error"; });
+                    ++outcomes[reported ? 2 : refused ? 1 : 0];
+                    ASSERT_NE(runState(), "inconsistent");
+                }
+                tickToEnd();
+            }
+        }
+    }
+    EXPECT_GT(outcomes[0], 0);
+    EXPECT_GT(outcomes[1], 0);
+    EXPECT_GT(outcomes[2], 0);
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+// fauvelin-export from outside, as a teacher runs it.
+
+#include "canvas.h"
+#include "integrator.h"
+#include "plot.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int status;
+    QString out, err;
+};
+
+Result exportRun(const QStringList& arguments, const QString& locale = "C.UTF-8") {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", locale);
+    environment.remove("DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.start(FAUVELIN_EXPORT, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(Export, SampleCsvHoldsTheWorkedExampleToTheLastBit) {
+    const Result r = exportRun({"--sample", "--csv", "-"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4802);
+    EXPECT_EQ(lines[0], "t,prey,predator");
+    EXPECT_EQ(lines[1], "0,35,5");
+    EXPECT_EQ(lines[2], "0.004166666666666667,35.06129758143931,5.00293521427188");
+    EXPECT_EQ(lines[241], "1,52.15430449647888,7.238276422518705");
+    EXPECT_EQ(lines[4801], "20,30.746901369085798,4.87817043060183");
+}
+
+TEST(Export, OptionsAreTypedIntoTheEditsInTheUsersLocale) {
+    const Result german =
+        exportRun({"--sample", "--prey-growth", "0,6", "--years", "5", "--every", "600",
+                   "--captions", "--csv", "-"},
+                  "de_DE.UTF-8");
+    ASSERT_EQ(german.status, 0) << german.err.toStdString();
+    EXPECT_TRUE(german.out.startsWith("Predator-prey model: lynx and hare.\n"
+                                      "Lotka-Volterra values:  a=0,6  b=0,026  c=0,84  d=0,028\n"))
+        << german.out.toStdString();
+    EXPECT_TRUE(german.out.contains("t,prey,predator\n0,35,5\n2.5,")) << german.out.toStdString();
+    EXPECT_TRUE(german.out.split('\n', Qt::SkipEmptyParts).last().startsWith("5,"));
+
+    const Result wrongSeparator = exportRun({"--sample", "--prey-growth", "0,6"});
+    EXPECT_EQ(wrongSeparator.status, 3);
+    EXPECT_EQ(wrongSeparator.err.trimmed(), "\"0,6\" is an invalid float");
+}
+
+TEST(Export, FailuresHaveTheirOwnStatusAndWriteNothing) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("plot.png");
+    struct Case {
+        QStringList arguments;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--sample", "--years", "3"}, 2, "Time period must be greater than or equal to 5 years"},
+        {{"--prey", "-1"}, 2, "Initial prey must be greater than 0"},
+        {{"--sample", "--years", "5.0"}, 3, "\"5.0\" is an invalid integer"},
+        {{"--sample", "--predator", "0", "--prey", "1e300", "--prey-growth", "100"}, 3,
+         "Floating point overflow"},
+        {{"--sample", "--prey", "nan"}, 3, "Invalid floating point operation"},
+        {{"--sample", "--bogus"}, 64, "Unknown option 'bogus'."},
+        {{"--sample", "--every", "0"}, 64, "--every needs a whole number of at least 1"},
+    };
+    for (const Case& c : cases) {
+        const Result r = exportRun(c.arguments + QStringList{"--png", png});
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.message;
+        EXPECT_FALSE(QFile::exists(png)) << c.message;
+    }
+    const Result help = exportRun({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("--predator-growth"));
+}
+
+TEST(Export, SingleSpeciesWarningGoesToStandardErrorAndTheRunGoesOn) {
+    const Result r = exportRun({"--sample", "--predator", "0", "--every", "4800"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.trimmed(),
+              "Single species model: No predators: Prey population will grow infinitely.");
+    EXPECT_TRUE(r.out.contains("\n20,2095330.8484304296,0\n")) << r.out.toStdString();
+}
+
+TEST(Export, PngIsThePlotOfTheGraphWindow) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("plot.png");
+    const Result r = exportRun({"--sample", "--png", png});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    const QImage written(png);
+    ASSERT_EQ(written.size(), QSize(1140, 600));
+
+    TSimulationValues t, n, p;
+    RunModel(false, 35, 5, 0, 0.55, 0.026, 0.84, 0.028, 0, 4800, 20, t, n, p);
+    Canvas canvas(1140, 600);
+    GraphDraw(canvas, PlotGeometryFor(1140, 600), "hare", "lynx", 4800, 20, t, n, p);
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvas.bitmap());
+}
+
+} // namespace
