@@ -32,29 +32,14 @@ void runModel(const Case& c) {
     benchmark::ClobberMemory();
 }
 
-// The same sub-steps, nothing stored and nothing checked: the arithmetic chain alone.
+// The same sub-steps, nothing stored and nothing checked: the arithmetic chain alone (the
+// finiteness result of PlainSubstep is unused, so the compiler drops it).
 template <bool Logistic, bool Efficiency> void bareLoop(const Case& c) {
     double N = 35, P = 5;
     const double dt = (static_cast<double>(c.years) / (c.years * 240)) / 100;
     const long substeps = static_cast<long>(c.years) * 24000;
-    for (long i = 0; i < substeps; ++i) {
-        double dN;
-        if constexpr (Logistic)
-            dN = ((((1 - (N / c.K)) * 0.55) - (0.026 * P)) * N) * dt;
-        else
-            dN = (((0.55 - (0.026 * P)) * N) * dt);
-        double dP;
-        if constexpr (Efficiency)
-            dP = (((((c.e * 0.026) * N) - 0.84) * P) * dt);
-        else
-            dP = ((((c.d * N) - 0.84) * P) * dt);
-        N = N + dN;
-        if (N < 0)
-            N = 0;
-        P = P + dP;
-        if (P < 0)
-            P = 0;
-    }
+    for (long i = 0; i < substeps; ++i)
+        PlainSubstep<Logistic, Efficiency>(c.K, N, P, 0.55, 0.026, 0.84, c.d, c.e, dt);
     benchmark::DoNotOptimize(N);
     benchmark::DoNotOptimize(P);
 }

@@ -4,9 +4,9 @@
 #include "canvas.h"
 #include "captions.h"
 #include "errors.h"
-#include "export_panel.h"
 #include "integrator.h"
 #include "plot.h"
+#include "text_panel.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -162,7 +162,10 @@ int main(int argc, char* argv[]) {
             return usage(QStringLiteral("--every needs a whole number of at least 1"));
     }
 
-    ExportPanel panel;
+    TextPanel panel;
+    panel.onWarning = [](const QString& caption, const QString& message) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+    };
     if (parser.isSet(QStringLiteral("sample")))
         panel.fillSample();
     for (const EditOption& option : kEditOptions)

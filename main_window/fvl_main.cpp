@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "plot.h"
 #include "sprite_budget.h"
+#include "text_panel.h"
 #include "widget_colors.h"
 
 #include <QAction>
@@ -144,13 +145,13 @@ void TfFvl::mFileSampleClick(QObject*) {
     edPreyName->setText(QStringLiteral("hare"));
     edPredatorName->setText(QStringLiteral("lynx"));
     edPrey->setText(QStringLiteral("35"));
-    edPreyGrowthRate->setText(generalFormat(0.55));
+    edPreyGrowthRate->setText(generalFormat(sample::kPreyGrowthRate));
     edPredator->setText(QStringLiteral("5"));
-    edPredatorDeathRate->setText(generalFormat(0.84));
+    edPredatorDeathRate->setText(generalFormat(sample::kPredatorDeathRate));
     setCaption(laPredatorGrowth, QStringLiteral("Predation growth rate (d)"));
     setFontColor(laPredatorGrowth, clDefault);
-    edPredatorGrowthRate->setText(generalFormat(0.028));
-    edPredationRate->setText(generalFormat(0.026));
+    edPredatorGrowthRate->setText(generalFormat(sample::kPredatorGrowthRate));
+    edPredationRate->setText(generalFormat(sample::kPredationRate));
     mSettingsAltFormulae->setChecked(false);
     edEndTime->setText(QStringLiteral("20"));
 }
@@ -218,11 +219,7 @@ void TfFvl::mHelpAboutClick(QObject*) {
 
 void TfFvl::btStartClick(QObject*) {
     if (btStart->text() != kStart) {
-        tiLV.stop();
-        btStart->setText(kStart);
-        btStart->setEnabled(false);
-        btPause->setText(kPause);
-        btPause->setEnabled(false);
+        endRun();
         return;
     }
 
@@ -281,6 +278,15 @@ void TfFvl::btStartClick(QObject*) {
     btStart->setText(kStop);
     btPause->setText(kPause);
     btPause->setEnabled(true);
+}
+
+// Stop, and the tick after the last sample: the run is Ended until File > New or Sample.
+void TfFvl::endRun() {
+    tiLV.stop();
+    btStart->setText(kStart);
+    btStart->setEnabled(false);
+    btPause->setText(kPause);
+    btPause->setEnabled(false);
 }
 
 void TfFvl::btPauseClick(QObject*) {
@@ -344,11 +350,7 @@ void TfFvl::showSprites(TAnimalImages& images, qint32 shown, qint32 target, bool
 
 void TfFvl::tiBacteriaTimer(QObject*) {
     if (StepIndex > Run.steps || StepIndex < 0) {
-        tiLV.stop();
-        btStart->setText(kStart);
-        btStart->setEnabled(false);
-        btPause->setText(kPause);
-        btPause->setEnabled(false);
+        endRun();
         return;
     }
     const auto i = static_cast<std::size_t>(StepIndex);

@@ -62,6 +62,7 @@ public:
 
 private:
     void connectHandlers();
+    void endRun();
     void hideSprites();
     void destroySprites();
     void createSprites(TAnimalImages& images, qint32 count, const QLabel* tmpl);

@@ -42,10 +42,9 @@ TEST(Export, SampleCsvHoldsTheWorkedExampleToTheLastBit) {
 }
 
 TEST(Export, OptionsAreTypedIntoTheEditsInTheUsersLocale) {
-    const Result german =
-        exportRun({"--sample", "--prey-growth", "0,6", "--years", "5", "--every", "600",
-                   "--captions", "--csv", "-"},
-                  "de_DE.UTF-8");
+    const Result german = exportRun({"--sample", "--prey-growth", "0,6", "--years", "5", "--every",
+                                     "600", "--captions", "--csv", "-"},
+                                    "de_DE.UTF-8");
     ASSERT_EQ(german.status, 0) << german.err.toStdString();
     EXPECT_TRUE(german.out.startsWith("Predator-prey model: lynx and hare.\n"
                                       "Lotka-Volterra values:  a=0,6  b=0,026  c=0,84  d=0,028\n"))
@@ -70,7 +69,8 @@ TEST(Export, FailuresHaveTheirOwnStatusAndWriteNothing) {
         {{"--sample", "--years", "3"}, 2, "Time period must be greater than or equal to 5 years"},
         {{"--prey", "-1"}, 2, "Initial prey must be greater than 0"},
         {{"--sample", "--years", "5.0"}, 3, "\"5.0\" is an invalid integer"},
-        {{"--sample", "--predator", "0", "--prey", "1e300", "--prey-growth", "100"}, 3,
+        {{"--sample", "--predator", "0", "--prey", "1e300", "--prey-growth", "100"},
+         3,
          "Floating point overflow"},
         {{"--sample", "--prey", "nan"}, 3, "Invalid floating point operation"},
         {{"--sample", "--bogus"}, 64, "Unknown option 'bogus'."},

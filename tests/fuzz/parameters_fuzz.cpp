@@ -14,6 +14,7 @@
 #include "parameters.h"
 #include "plot.h"
 #include "sprite_budget.h"
+#include "text_panel.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -21,25 +22,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 
 namespace {
-
-class BytesPanel : public ParameterPanel {
-public:
-    std::map<PanelEdit, QString> texts;
-    bool logistic = false;
-    bool alternate = false;
-    QString text(PanelEdit edit) const override {
-        const auto it = texts.find(edit);
-        return it == texts.end() ? QString() : it->second;
-    }
-    void clear(PanelEdit edit) override { texts[edit].clear(); }
-    void focus(PanelEdit) override {}
-    bool logisticGrowth() const override { return logistic; }
-    bool alternateFormulae() const override { return alternate; }
-    void warn(const QString&, const QString&) override {}
-};
 
 constexpr std::array kEdits = {PanelEdit::PreyName,           PanelEdit::Prey,
                                PanelEdit::PreyGrowthRate,     PanelEdit::PredatorName,
@@ -52,7 +36,7 @@ constexpr std::array kEdits = {PanelEdit::PreyName,           PanelEdit::Prey,
 constexpr qint32 kFuzzYears = 6;
 
 void run(const uint8_t* data, size_t size) {
-    BytesPanel panel;
+    TextPanel panel;
     panel.logistic = data[0] & 1;
     panel.alternate = data[0] & 2;
     const QStringList texts =

@@ -1,49 +1,30 @@
 #pragma once
 
 #include "parameters.h"
+#include "text_panel.h"
 
 #include <QStringList>
 
-#include <map>
-#include <vector>
-
-// A parameter panel without windows: texts by edit, recorded focus, clears and warnings.
-class FakePanel : public ParameterPanel {
+// The text panel that records its warnings as "caption|message".
+class FakePanel : public TextPanel {
 public:
-    std::map<PanelEdit, QString> texts;
-    bool logistic = false;
-    bool alternate = false;
-    std::vector<PanelEdit> focused;
-    std::vector<PanelEdit> cleared;
-    QStringList warnings; // "caption|message"
+    QStringList warnings;
 
-    QString text(PanelEdit edit) const override {
-        const auto it = texts.find(edit);
-        return it == texts.end() ? QString() : it->second;
+    FakePanel() {
+        onWarning = [this](const QString& caption, const QString& message) {
+            warnings << caption + u'|' + message;
+        };
     }
-    void clear(PanelEdit edit) override {
-        texts[edit].clear();
-        cleared.push_back(edit);
-    }
-    void focus(PanelEdit edit) override { focused.push_back(edit); }
-    bool logisticGrowth() const override { return logistic; }
-    bool alternateFormulae() const override { return alternate; }
-    void warn(const QString& caption, const QString& message) override {
-        warnings << caption + u'|' + message;
+    FakePanel(const FakePanel& other) : FakePanel() {
+        texts = other.texts;
+        logistic = other.logistic;
+        alternate = other.alternate;
     }
 
     // The sample set as the panel shows it in a decimal-point locale.
     static FakePanel sample() {
         FakePanel panel;
-        panel.texts = {{PanelEdit::PreyName, "hare"},
-                       {PanelEdit::PredatorName, "lynx"},
-                       {PanelEdit::Prey, "35"},
-                       {PanelEdit::PreyGrowthRate, "0.55"},
-                       {PanelEdit::Predator, "5"},
-                       {PanelEdit::PredatorDeathRate, "0.84"},
-                       {PanelEdit::PredatorGrowthRate, "0.028"},
-                       {PanelEdit::PredationRate, "0.026"},
-                       {PanelEdit::EndTime, "20"}};
+        panel.fillSample();
         return panel;
     }
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "parameters.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// A parameter panel made of texts, without windows: for the command line, tests and
+// fuzzing. It records where the focus went and what was cleared; a warning goes to
+// onWarning when one is set.
+class TextPanel : public ParameterPanel {
+public:
+    std::map<PanelEdit, QString> texts;
+    bool logistic = false;
+    bool alternate = false;
+    std::vector<PanelEdit> focused;
+    std::vector<PanelEdit> cleared;
+    std::function<void(const QString& caption, const QString& message)> onWarning;
+
+    // The texts that File > Sample writes, in the user's locale.
+    void fillSample();
+
+    QString text(PanelEdit edit) const override;
+    void clear(PanelEdit edit) override;
+    void focus(PanelEdit edit) override { focused.push_back(edit); }
+    bool logisticGrowth() const override { return logistic; }
+    bool alternateFormulae() const override { return alternate; }
+    void warn(const QString& caption, const QString& message) override;
+};
+
+// The sample set: hare and lynx.
+namespace sample {
+constexpr double kPreyGrowthRate = 0.55;
+constexpr double kPredatorDeathRate = 0.84;
+constexpr double kPredatorGrowthRate = 0.028;
+constexpr double kPredationRate = 0.026;
+} // namespace sample
