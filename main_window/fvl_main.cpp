@@ -13,6 +13,7 @@
 #include "widget_colors.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -20,6 +21,8 @@
 #include <cmath>
 
 namespace {
+
+constexpr int kSmallestFontPixels = 8;
 
 const QString kStart = QStringLiteral("Start");
 const QString kStop = QStringLiteral("Stop");
@@ -30,11 +33,6 @@ const QString kResume = QStringLiteral("Resume");
 // all: the animation never runs faster than one year a millisecond.
 int timerInterval(qint32 milliseconds) {
     return std::max(milliseconds, 1);
-}
-
-// A label is as wide as its caption: it grows to fit a caption longer than its design.
-void fitLabel(QLabel* label) {
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
 } // namespace
@@ -103,6 +101,30 @@ void TfFvl::connectHandlers() {
     connectHandler(btGraph, &QPushButton::clicked, this, dialogs_,
                    [this] { btGraphClick(btGraph); });
     connectHandler(&tiLV, &QTimer::timeout, this, dialogs_, [this] { tiBacteriaTimer(&tiLV); });
+}
+
+// A label is as wide as its caption, as far as the layout leaves room: up to the next
+// control on its right, or the edge of the window. A caption too wide for that room (the
+// user's font may be wider than the designed one) is written a pixel size smaller.
+void TfFvl::fitLabel(QLabel* label) {
+    int room = width();
+    for (QWidget* other : centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool sameRow =
+            other->y() < label->y() + label->height() && label->y() < other->y() + other->height();
+        if (other != label && !other->isHidden() && other->x() > label->x() && sameRow)
+            room = std::min(room, other->x());
+    }
+    QFont font = label->font();
+    int size = design::toLogical(label->property("designFontHeight").toInt());
+    int wanted = 0;
+    for (; size > 0; --size) {
+        font.setPixelSize(size);
+        wanted = QFontMetrics(font).horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+        if (label->x() + wanted <= room || size <= kSmallestFontPixels)
+            break;
+    }
+    label->setFont(font);
+    label->resize(std::min(wanted, room - label->x()), label->height());
 }
 
 void TfFvl::setCaption(QLabel* label, const QString& caption) {

@@ -68,6 +68,7 @@ private:
     void createSprites(TAnimalImages& images, qint32 count, const QLabel* tmpl);
     void showSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey);
     void placeSprite(QLabel* sprite, bool prey);
+    void fitLabel(QLabel* label);
     void setCaption(QLabel* label, const QString& caption);
 
     DialogService& dialogs_;

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +81,30 @@ TEST_F(Shell, LayoutIsTheDesignScaledToLogicalPixels) {
     EXPECT_TRUE(main->edPrey->alignment() & Qt::AlignRight);
     EXPECT_TRUE(main->edPreyName->alignment() & Qt::AlignLeft);
     EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(Shell, EveryCaptionFitsBesideItsNeighboursInBothFormulations) {
+    choose(main->mSettingsLogistic);
+    for (int formulation = 0; formulation < 2; ++formulation) {
+        choose(main->mSettingsAltFormulae);
+        const auto controls =
+            main->centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QLabel* label :
+             main->centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text().isEmpty())
+                continue;
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            EXPECT_GE(label->width(), needed) << label->text().toStdString();
+            EXPECT_LE(label->geometry().right(), main->width()) << label->text().toStdString();
+            for (QWidget* other : controls) {
+                if (other != label && !other->isHidden()) {
+                    EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                        << label->text().toStdString() << " / "
+                        << other->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
