@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <utility>
+
 TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -30,6 +33,13 @@ void TfFvlG::FormCreate(QObject*) {
 
 void TfFvlG::btCloseClick(QObject*) {
     close();
+}
+
+void TfFvlG::setCaptions(const QString& title, const QString& parameterLine) {
+    for (const auto& [label, text] : {std::pair{stTitle, title}, std::pair{stLV, parameterLine}}) {
+        label->setText(text);
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
 }
 
 void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw) {

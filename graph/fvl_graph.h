@@ -18,6 +18,8 @@ public:
     void FormCreate(QObject* Sender);
     void btCloseClick(QObject* Sender);
 
+    // Writes the title and the parameter line; each grows to fit its text.
+    void setCaptions(const QString& title, const QString& parameterLine);
     // Draws on the plot bitmap and shows the result.
     void drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw);
     // Shows the window modelessly and brings it to the front.

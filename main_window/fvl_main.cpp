@@ -429,10 +429,10 @@ void TfFvl::btGraphClick(QObject*) {
     if (!error.isEmpty())
         return;
     const bool logistic = mSettingsLogistic->isChecked();
-    graph_->stTitle->setText(GraphTitle(PreyName, PredatorName, Prey0, Predator0));
-    graph_->stLV->setText(ParameterLine(mSettingsAltFormulae->isChecked(), logistic, PreyGrowthRate,
-                                        PredationRate, PredatorDeathRate, PredatorGrowthRate,
-                                        PredationEfficiency, CarryingCapacity));
+    graph_->setCaptions(GraphTitle(PreyName, PredatorName, Prey0, Predator0),
+                        ParameterLine(mSettingsAltFormulae->isChecked(), logistic, PreyGrowthRate,
+                                      PredationRate, PredatorDeathRate, PredatorGrowthRate,
+                                      PredationEfficiency, CarryingCapacity));
     RunModel(logistic, Prey0, Predator0, CarryingCapacity, PreyGrowthRate, PredationRate,
              PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, Steps, Years, Times, Preys,
              Predators);

@@ -113,6 +113,12 @@ TEST(Captions, ParameterLines) {
               "Lotka-Volterra values:  a=0,55  b=0  c=0,84  d=0");
 }
 
+TEST_F(Graph, LongNamesWidenTheTitle) {
+    main->edPreyName->setText(QString(60, u'h'));
+    main->btGraph->click();
+    EXPECT_GE(graph->stTitle->width(), graph->stTitle->sizeHint().width());
+}
+
 TEST_F(Graph, EmptyPreyNameIsSamplePreyInTheTitleAndPreyInTheLegend) {
     main->edPreyName->clear();
     main->btGraph->click();
