@@ -50,7 +50,6 @@ public:
 private:
     friend struct TfFvlInspector;
 
-public:
     // What a run plays back, captured by Start: a Graph click during a run rewrites the
     // series, Years and Steps of the window, never these.
     struct RunPlayback {
@@ -60,7 +59,6 @@ public:
         qint32 stride = 1;
     };
 
-private:
     void connectHandlers();
     void endRun();
     void hideSprites();
