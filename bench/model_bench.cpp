@@ -33,13 +33,13 @@ void runModel(const Case& c) {
 }
 
 // The same sub-steps, nothing stored and nothing checked: the arithmetic chain alone (the
-// finiteness result of PlainSubstep is unused, so the compiler drops it).
+// finiteness result of plainSubstep is unused, so the compiler drops it).
 template <bool Logistic, bool Efficiency> void bareLoop(const Case& c) {
     double N = 35, P = 5;
     const double dt = (static_cast<double>(c.years) / (c.years * 240)) / 100;
     const long substeps = static_cast<long>(c.years) * 24000;
     for (long i = 0; i < substeps; ++i)
-        PlainSubstep<Logistic, Efficiency>(c.K, N, P, 0.55, 0.026, 0.84, c.d, c.e, dt);
+        plainSubstep<Logistic, Efficiency>(c.K, N, P, 0.55, 0.026, 0.84, c.d, c.e, dt);
     benchmark::DoNotOptimize(N);
     benchmark::DoNotOptimize(P);
 }

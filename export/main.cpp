@@ -187,7 +187,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return kRuleFailed;
         }
-        steps = StepsForYears(years);
+        steps = stepsForYears(years);
         RunModel(panel.logistic, prey0, predator0, capacity, preyGrowth, predation, predatorDeath,
                  predatorGrowth, efficiency, steps, years, times, preys, predators);
     } catch (const ProgramError& failure) {
@@ -199,17 +199,17 @@ int main(int argc, char* argv[]) {
     const bool png = parser.isSet(QStringLiteral("png"));
     const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png);
     if (captions) {
-        const QString lines = GraphTitle(preyName, predatorName, prey0, predator0) + u'\n' +
-                              ParameterLine(panel.alternate, panel.logistic, preyGrowth, predation,
+        const QString lines = graphTitle(preyName, predatorName, prey0, predator0) + u'\n' +
+                              parameterLine(panel.alternate, panel.logistic, preyGrowth, predation,
                                             predatorDeath, predatorGrowth, efficiency, capacity) +
                               u'\n';
         std::fputs(lines.toUtf8().constData(), stdout);
         std::fflush(stdout);
     }
     if (png) {
-        const PlotGeometry geometry = PlotGeometryFor(1140, 600);
+        const PlotGeometry geometry = plotGeometryFor(1140, 600);
         Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
-        GraphDraw(canvas, geometry, preyName, predatorName, steps, years, times, preys, predators);
+        graphDraw(canvas, geometry, preyName, predatorName, steps, years, times, preys, predators);
         const QString file = parser.value(QStringLiteral("png"));
         if (!canvas.bitmap().save(file, "PNG")) {
             std::fprintf(stderr, "Cannot write \"%s\"\n", qPrintable(file));

@@ -2,7 +2,7 @@
 
 #include "numbers.h"
 
-QString GraphTitle(const QString& PreyName, const QString& PredatorName, double Prey0,
+QString graphTitle(const QString& PreyName, const QString& PredatorName, double Prey0,
                    double Predator0) {
     const QString prey = PreyName == u"prey" ? QStringLiteral("sample prey") : PreyName;
     const QString predator =
@@ -17,7 +17,7 @@ QString GraphTitle(const QString& PreyName, const QString& PredatorName, double 
     return title;
 }
 
-QString ParameterLine(bool AlternateFormulae, bool LogisticGrowth, double PreyGrowthRate,
+QString parameterLine(bool AlternateFormulae, bool LogisticGrowth, double PreyGrowthRate,
                       double PredationRate, double PredatorDeathRate, double PredatorGrowthRate,
                       double PredationEfficiency, double CarryingCapacity) {
     QString line = QStringLiteral("Lotka-Volterra values:  ");

@@ -21,7 +21,7 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TfFvlG::FormCreate(QObject*) {
     GraphWidth = design::toDesign(imGraph->width());
     GraphHeight = design::toDesign(imGraph->height());
-    const PlotGeometry plot = PlotGeometryFor(GraphWidth, GraphHeight);
+    const PlotGeometry plot = plotGeometryFor(GraphWidth, GraphHeight);
     XLeft = plot.XLeft;
     XRight = plot.XRight;
     YTop = plot.YTop;

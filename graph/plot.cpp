@@ -36,11 +36,11 @@ void drawCurve(Canvas& canvas, TColor color, std::size_t samples, qint32 years, 
 
 } // namespace
 
-PlotGeometry PlotGeometryFor(qint32 width, qint32 height) {
+PlotGeometry plotGeometryFor(qint32 width, qint32 height) {
     return {width, height, 70, width - 40, 60, height - 40};
 }
 
-void GraphDraw(Canvas& canvas, const PlotGeometry& g, const QString& PreyName,
+void graphDraw(Canvas& canvas, const PlotGeometry& g, const QString& PreyName,
                const QString& PredatorName, qint32 Steps, qint32 Years,
                const TSimulationValues& Times, const TSimulationValues& Preys,
                const TSimulationValues& Predators) {
@@ -73,7 +73,7 @@ void GraphDrawAxes(Canvas& canvas, qint32 XLeft, qint32 XRight, qint32 YTop, qin
     }
 }
 
-qint32 TimeTickStep(qint32 years) {
+qint32 timeTickStep(qint32 years) {
     const qint32 n = years / 25 + 1;
     if (n <= 2)
         return n;
@@ -86,7 +86,7 @@ qint32 TimeTickStep(qint32 years) {
     return 20;
 }
 
-double ValueTickStep(double M) {
+double valueTickStep(double M) {
     if (!(M <= std::numeric_limits<double>::max()))
         return 0;
     double decade = 10;
@@ -128,7 +128,7 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
     canvas.setPenColor(clBlack);
 
     const qint64 span = qint64(XRight) - XLeft;
-    const qint32 S = TimeTickStep(Years);
+    const qint32 S = timeTickStep(Years);
     for (qint64 v = S; v <= qint64(Years) - S; v += S) {
         const int x = XLeft + pixel(static_cast<double>(span * v) / Years);
         canvas.Line(x, YBottom - 5, x, YBottom + 5);
@@ -139,7 +139,7 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
 
     // Value ticks. In doubles, which hold every product of the tick walk exactly as long as
     // the values fit 32-bit integers, and stay finite beyond.
-    const double T = ValueTickStep(M);
+    const double T = valueTickStep(M);
     const double roundM = roundHalfEven(M);
     if (T > 0 && roundM > 0) {
         double last = roundHalfEven(T + M);

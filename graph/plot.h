@@ -14,7 +14,7 @@
 struct PlotGeometry {
     qint32 GraphWidth, GraphHeight, XLeft, XRight, YTop, YBottom;
 };
-PlotGeometry PlotGeometryFor(qint32 width, qint32 height);
+PlotGeometry plotGeometryFor(qint32 width, qint32 height);
 
 // Paints the W × H area white inside a one-pixel frame of the current pen.
 void GraphClear(Canvas& canvas, qint32 W, qint32 H);
@@ -34,15 +34,15 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
 QString FormatTickLabel(double u);
 
 // The time step between ticks for a period of `years`.
-qint32 TimeTickStep(qint32 years);
+qint32 timeTickStep(qint32 years);
 
 // The value step between ticks for a scale maximum M: the first of 10, 50, 100, 500, ...
 // whose twentyfold reaches M; 0 when there is none (M infinite or NaN).
-double ValueTickStep(double M);
+double valueTickStep(double M);
 
 // The whole plot of a run, as the Graph command draws it: GraphClear, GraphDrawAxes and
 // GraphDrawCurves.
-void GraphDraw(Canvas& canvas, const PlotGeometry& g, const QString& PreyName,
+void graphDraw(Canvas& canvas, const PlotGeometry& g, const QString& PreyName,
                const QString& PredatorName, qint32 Steps, qint32 Years,
                const TSimulationValues& Times, const TSimulationValues& Preys,
                const TSimulationValues& Predators);

@@ -253,7 +253,7 @@ void TfFvl::btStartClick(QObject*) {
         error = QStringLiteral(
             "Initial number of animals must be >= 1 for proper graphical simulation");
     if (error.isEmpty()) {
-        Steps = StepsForYears(Years);
+        Steps = stepsForYears(Years);
         PreyLast = 0;
         PredatorLast = 0;
         RunModel(mSettingsLogistic->isChecked(), Prey0, Predator0, CarryingCapacity, PreyGrowthRate,
@@ -273,12 +273,12 @@ void TfFvl::btStartClick(QObject*) {
             predatorMin = SeriesMin(Predators);
         }
 
-        const SpriteCounts counts = SpriteBudget(PreyMax, PredatorMax);
+        const SpriteCounts counts = spriteBudget(PreyMax, PredatorMax);
         PreyImageCount = counts.prey;
         PredatorImageCount = counts.predator;
         const bool preyFails =
-            Prey0 > 0 && !ShowsAsSprites(PreyImageCount, Prey0, preyMin, PreyMax);
-        const bool predatorFails = Predator0 > 0 && !ShowsAsSprites(PredatorImageCount, Predator0,
+            Prey0 > 0 && !showsAsSprites(PreyImageCount, Prey0, preyMin, PreyMax);
+        const bool predatorFails = Predator0 > 0 && !showsAsSprites(PredatorImageCount, Predator0,
                                                                     predatorMin, PredatorMax);
         if (preyFails || predatorFails)
             error = QStringLiteral("To many animals for proper graphical simulation");
@@ -403,9 +403,9 @@ void TfFvl::tiBacteriaTimer(QObject*) {
     }
 
     // Targets never exceed the sprites that exist, whatever the counts say.
-    const qint32 preyTarget = std::min(SpriteTarget(PreyImageCount, prey, PreyMax),
+    const qint32 preyTarget = std::min(spriteTarget(PreyImageCount, prey, PreyMax),
                                        static_cast<qint32>(PreyImages.size()));
-    const qint32 predatorTarget = std::min(SpriteTarget(PredatorImageCount, predator, PredatorMax),
+    const qint32 predatorTarget = std::min(spriteTarget(PredatorImageCount, predator, PredatorMax),
                                            static_cast<qint32>(PredatorImages.size()));
     showSprites(PreyImages, std::min(PreyShown, static_cast<qint32>(PreyImages.size())), preyTarget,
                 true);
@@ -425,19 +425,19 @@ void TfFvl::btGraphClick(QObject*) {
     ReadParameters(*panel_, PreyName, PredatorName, Prey0, Predator0, CarryingCapacity,
                    PreyGrowthRate, PredationRate, PredatorDeathRate, PredatorGrowthRate,
                    PredationEfficiency, Years, error);
-    Steps = StepsForYears(Years);
+    Steps = stepsForYears(Years);
     if (!error.isEmpty())
         return;
     const bool logistic = mSettingsLogistic->isChecked();
-    graph_->setCaptions(GraphTitle(PreyName, PredatorName, Prey0, Predator0),
-                        ParameterLine(mSettingsAltFormulae->isChecked(), logistic, PreyGrowthRate,
+    graph_->setCaptions(graphTitle(PreyName, PredatorName, Prey0, Predator0),
+                        parameterLine(mSettingsAltFormulae->isChecked(), logistic, PreyGrowthRate,
                                       PredationRate, PredatorDeathRate, PredatorGrowthRate,
                                       PredationEfficiency, CarryingCapacity));
     RunModel(logistic, Prey0, Predator0, CarryingCapacity, PreyGrowthRate, PredationRate,
              PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, Steps, Years, Times, Preys,
              Predators);
     graph_->drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
-        GraphDraw(canvas, g, PreyName, PredatorName, Steps, Years, Times, Preys, Predators);
+        graphDraw(canvas, g, PreyName, PredatorName, Steps, Years, Times, Preys, Predators);
     });
     graph_->showModeless();
 }

@@ -35,7 +35,7 @@ void Integrate(double K, double a, double b, double c, double d, double e, qint3
         const double startP = P;
         bool finite = true;
         for (int j = 0; j < kSubStepsPerStep; ++j)
-            finite &= PlainSubstep<Logistic, Efficiency>(K, N, P, a, b, c, d, e, dt);
+            finite &= plainSubstep<Logistic, Efficiency>(K, N, P, a, b, c, d, e, dt);
         if (!(finite && std::isfinite(N) && std::isfinite(P))) {
             // Something left the finite range: replay the step exactly, with every
             // operation checked, so that the first failing one names the error.

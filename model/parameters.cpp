@@ -26,7 +26,7 @@ struct Failure {
 
 } // namespace
 
-qint32 StepsForYears(qint32 years) {
+qint32 stepsForYears(qint32 years) {
     return static_cast<qint32>(static_cast<quint32>(years) * static_cast<quint32>(kSamplesPerYear));
 }
 

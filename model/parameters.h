@@ -37,7 +37,7 @@ constexpr qint32 kMaxYears = 2000;
 
 // Years × 240 as the 32-bit product it is in the program: beyond the range of the type it
 // wraps around, without undefined behaviour.
-qint32 StepsForYears(qint32 years);
+qint32 stepsForYears(qint32 years);
 
 // Reads the panel into the parameter set and checks it. ErrorText is empty when the set is
 // valid (a single-species set has then been announced and its absent species cleared);

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-SpriteCounts SpriteBudget(double PreyMax, double PredatorMax) {
+SpriteCounts spriteBudget(double PreyMax, double PredatorMax) {
     const double total = fp::add(PreyMax, PredatorMax);
     if (total >= kSpriteBudget) {
         const double share = fp::div(kSpriteBudget, total);
@@ -14,12 +14,12 @@ SpriteCounts SpriteBudget(double PreyMax, double PredatorMax) {
     return {wholePart(PreyMax), wholePart(PredatorMax)};
 }
 
-bool ShowsAsSprites(qint32 count, double initial, double smallest, double max) {
+bool showsAsSprites(qint32 count, double initial, double smallest, double max) {
     return !(roundHalfEven(count * (initial / max)) < 1 ||
              (smallest >= 0.1 && roundHalfEven(count * (smallest / max)) < 1));
 }
 
-qint32 SpriteTarget(qint32 count, double value, double max) {
+qint32 spriteTarget(qint32 count, double value, double max) {
     if (!(max > 0))
         return 0;
     const auto target = roundToInt64(count * (value / max));

@@ -14,12 +14,12 @@ struct SpriteCounts {
 // One sprite per animal below the budget; at or above it the 500 sprites shared in
 // proportion to the two maxima (the quotient 500 / total formed first), whole parts.
 // Throws FloatingPointError when the sum of the maxima overflows.
-SpriteCounts SpriteBudget(double PreyMax, double PredatorMax);
+SpriteCounts spriteBudget(double PreyMax, double PredatorMax);
 
 // Whether the initial value, and the smallest value unless it is below 0.1, show as at least
 // one of `count` sprites of a species whose largest value is `max` (> 0).
-bool ShowsAsSprites(qint32 count, double initial, double smallest, double max);
+bool showsAsSprites(qint32 count, double initial, double smallest, double max);
 
 // How many of `count` sprites stand for `value`: Round(count × (value / max)), 0 when max is
 // not above 0, never outside 0 to count.
-qint32 SpriteTarget(qint32 count, double value, double max);
+qint32 spriteTarget(qint32 count, double value, double max);

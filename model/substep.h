@@ -6,7 +6,7 @@
 // benchmark. Returns whether both increments are finite: when they are (and the state was
 // finite), no operation of the sub-step can have failed.
 template <bool Logistic, bool Efficiency>
-inline bool PlainSubstep(double K, double& N, double& P, double a, double b, double c, double d,
+inline bool plainSubstep(double K, double& N, double& P, double a, double b, double c, double d,
                          double e, double dt) {
     double dN;
     if constexpr (Logistic)

@@ -108,7 +108,7 @@ TEST(Export, PngIsThePlotOfTheGraphWindow) {
     TSimulationValues t, n, p;
     RunModel(false, 35, 5, 0, 0.55, 0.026, 0.84, 0.028, 0, 4800, 20, t, n, p);
     Canvas canvas(1140, 600);
-    GraphDraw(canvas, PlotGeometryFor(1140, 600), "hare", "lynx", 4800, 20, t, n, p);
+    graphDraw(canvas, plotGeometryFor(1140, 600), "hare", "lynx", 4800, 20, t, n, p);
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvas.bitmap());
 }
 

@@ -57,25 +57,25 @@ void run(const uint8_t* data, size_t size) {
     qint32 years;
     ReadParameters(panel, preyName, predatorName, prey0, predator0, capacity, preyGrowth, predation,
                    predatorDeath, predatorGrowth, efficiency, years, error);
-    const qint32 steps = StepsForYears(years);
+    const qint32 steps = stepsForYears(years);
     if (!error.isEmpty())
         return;
     const qint32 runYears = std::min(years, kFuzzYears);
     TSimulationValues times, preys, predators;
     RunModel(panel.logistic, prey0, predator0, capacity, preyGrowth, predation, predatorDeath,
-             predatorGrowth, efficiency, StepsForYears(runYears), runYears, times, preys,
+             predatorGrowth, efficiency, stepsForYears(runYears), runYears, times, preys,
              predators);
 
     const double preyMax = prey0 > 0 ? SeriesMax(preys) : 0;
     const double predatorMax = predator0 > 0 ? SeriesMax(predators) : 0;
-    const SpriteCounts counts = SpriteBudget(preyMax, predatorMax);
+    const SpriteCounts counts = spriteBudget(preyMax, predatorMax);
     for (std::size_t i = 0; i < preys.size(); i += 240)
-        SpriteTarget(counts.prey, preys[i], preyMax);
+        spriteTarget(counts.prey, preys[i], preyMax);
     FormatTickLabel(preyMax);
     FormatTickLabel(predatorMax);
 
     static Canvas canvas(1140, 600);
-    const PlotGeometry g = PlotGeometryFor(1140, 600);
+    const PlotGeometry g = plotGeometryFor(1140, 600);
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
     GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, preyName, predatorName);
     // The real period with the short run's samples: the plot must stay within the series.

@@ -92,24 +92,24 @@ TEST_F(Graph, ConversionAndModelErrorsReachTheErrorReport) {
 }
 
 TEST(Captions, TitleForms) {
-    EXPECT_EQ(GraphTitle("hare", "lynx", 35, 5), "Predator-prey model: lynx and hare.");
-    EXPECT_EQ(GraphTitle("prey", "predator", 35, 5),
+    EXPECT_EQ(graphTitle("hare", "lynx", 35, 5), "Predator-prey model: lynx and hare.");
+    EXPECT_EQ(graphTitle("prey", "predator", 35, 5),
               "Predator-prey model: sample predator and sample prey.");
-    EXPECT_EQ(GraphTitle("Prey", "predator ", 35, 5), "Predator-prey model: predator  and Prey.");
-    EXPECT_EQ(GraphTitle("", "lynx", 0, 5), "Predator-prey model: lynx (no prey).");
-    EXPECT_EQ(GraphTitle("hare", "", 35, 0), "Predator-prey model: hare (no predator).");
+    EXPECT_EQ(graphTitle("Prey", "predator ", 35, 5), "Predator-prey model: predator  and Prey.");
+    EXPECT_EQ(graphTitle("", "lynx", 0, 5), "Predator-prey model: lynx (no prey).");
+    EXPECT_EQ(graphTitle("hare", "", 35, 0), "Predator-prey model: hare (no predator).");
 }
 
 TEST(Captions, ParameterLines) {
-    EXPECT_EQ(ParameterLine(false, false, 0.55, 0.026, 0.84, 0.028, 0, 0),
+    EXPECT_EQ(parameterLine(false, false, 0.55, 0.026, 0.84, 0.028, 0, 0),
               "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028");
-    EXPECT_EQ(ParameterLine(false, true, 0.55, 0.026, 0.84, 0.028, 0, 1000),
+    EXPECT_EQ(parameterLine(false, true, 0.55, 0.026, 0.84, 0.028, 0, 1000),
               "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028"
               "  (prey carrying capacity K = 1000)");
-    EXPECT_EQ(ParameterLine(true, false, 0.55, 0.026, 0.84, 0, 0.5, 0),
+    EXPECT_EQ(parameterLine(true, false, 0.55, 0.026, 0.84, 0, 0.5, 0),
               "Lotka-Volterra values:  α=0.55  β=0.026  γ=0.84  ε=0.5");
     LocaleScope german{QLocale(QLocale::German)};
-    EXPECT_EQ(ParameterLine(false, false, 0.55, 0, 0.84, 0, 0, 0),
+    EXPECT_EQ(parameterLine(false, false, 0.55, 0, 0.84, 0, 0, 0),
               "Lotka-Volterra values:  a=0,55  b=0  c=0,84  d=0");
 }
 

@@ -17,7 +17,7 @@ const QRgb white = qRgb(255, 255, 255);
 const QRgb blue = qRgb(0, 0, 255);
 const QRgb red = qRgb(255, 0, 0);
 
-const PlotGeometry g = PlotGeometryFor(1140, 600);
+const PlotGeometry g = plotGeometryFor(1140, 600);
 
 struct Plot {
     Canvas canvas{1140, 600};
@@ -25,7 +25,7 @@ struct Plot {
     explicit Plot(const TSimulationValues& times, const TSimulationValues& preys,
                   const TSimulationValues& predators, qint32 years, const QString& prey = "hare",
                   const QString& predator = "lynx") {
-        GraphDraw(canvas, g, prey, predator, static_cast<qint32>(times.size()) - 1, years, times,
+        graphDraw(canvas, g, prey, predator, static_cast<qint32>(times.size()) - 1, years, times,
                   preys, predators);
         image = canvas.bitmap();
     }
@@ -118,7 +118,7 @@ TEST(Plot, TimeTicksFollowTheStepTableAndStopShortOfTheEnd) {
         std::vector<int> expected;
         for (qint32 v = c.step; v <= c.years - c.step; v += c.step)
             expected.push_back(70 + static_cast<int>(std::nearbyint((1030.0 * v) / c.years)));
-        EXPECT_EQ(TimeTickStep(c.years), c.step);
+        EXPECT_EQ(timeTickStep(c.years), c.step);
         EXPECT_EQ(timeTicks(flatRun(c.years, 50)), expected) << c.years;
     }
     const std::vector<int> twenty = timeTicks(flatRun(20, 50));
@@ -159,9 +159,9 @@ TEST(Plot, ValueTicksUseTheRoundedMaximumAndTheCutOff) {
         std::sort(ys.rbegin(), ys.rend());
         EXPECT_EQ(ys, c.ys) << c.M;
     }
-    EXPECT_EQ(ValueTickStep(200), 10);
-    EXPECT_EQ(ValueTickStep(200.5), 50);
-    EXPECT_EQ(ValueTickStep(1000.5), 100);
+    EXPECT_EQ(valueTickStep(200), 10);
+    EXPECT_EQ(valueTickStep(200.5), 50);
+    EXPECT_EQ(valueTickStep(1000.5), 100);
 }
 
 TEST(Plot, HugeMaximaGetAReadableValueAxis) {

@@ -161,16 +161,16 @@ TEST(SpriteBudget, SharesFiveHundredSpritesByTheMaxima) {
     const Case cases[] = {{300.4, 199.6, 300, 199}, {523.31, 0, 499, 0}, {812.3, 104.9, 442, 57},
                           {120.7, 35.2, 120, 35},   {0, 35.2, 0, 35},    {1000, 0, 500, 0}};
     for (const Case& c : cases) {
-        const SpriteCounts counts = SpriteBudget(c.prey, c.predator);
+        const SpriteCounts counts = spriteBudget(c.prey, c.predator);
         EXPECT_EQ(counts.prey, c.preyCount) << c.prey;
         EXPECT_EQ(counts.predator, c.predatorCount) << c.predator;
     }
-    EXPECT_EQ(SpriteTarget(442, 35, 812.3), 19);
-    EXPECT_TRUE(ShowsAsSprites(442, 35, 35, 812.3));
-    EXPECT_FALSE(ShowsAsSprites(442, 35, 0.5, 812.3));
-    EXPECT_TRUE(ShowsAsSprites(442, 35, 0.09, 812.3));
-    EXPECT_EQ(SpriteTarget(5, 1, 0), 0);
-    EXPECT_THROW(SpriteBudget(1.7e308, 1.7e308), FloatingPointError);
+    EXPECT_EQ(spriteTarget(442, 35, 812.3), 19);
+    EXPECT_TRUE(showsAsSprites(442, 35, 35, 812.3));
+    EXPECT_FALSE(showsAsSprites(442, 35, 0.5, 812.3));
+    EXPECT_TRUE(showsAsSprites(442, 35, 0.09, 812.3));
+    EXPECT_EQ(spriteTarget(5, 1, 0), 0);
+    EXPECT_THROW(spriteBudget(1.7e308, 1.7e308), FloatingPointError);
 }
 
 TEST_F(RunControl, RefusedStartsShowTheGraphicsProblemDialog) {
@@ -230,7 +230,7 @@ TEST_F(RunControl, SpritesFollowThePopulationsInsideTheField) {
             break;
         const auto i = static_cast<std::size_t>(state.StepIndex() - 240);
         EXPECT_EQ(visible(state.PreyImages()),
-                  SpriteTarget(state.PreyImageCount(), state.Preys()[i], state.PreyMax()));
+                  spriteTarget(state.PreyImageCount(), state.Preys()[i], state.PreyMax()));
         EXPECT_EQ(state.PreyShown(), visible(state.PreyImages()));
         // The visible sprites come first, and each lies inside the field.
         for (std::size_t k = 0; k < state.PreyImages().size(); ++k) {

@@ -338,12 +338,12 @@ TEST(ReadParameters, DecimalCommaLocale) {
 }
 
 TEST(StepsForYears, IsTheWrappingThirtyTwoBitProduct) {
-    EXPECT_EQ(StepsForYears(20), 4800);
-    EXPECT_EQ(StepsForYears(3), 720);
-    EXPECT_EQ(StepsForYears(-3), -720);
-    EXPECT_EQ(StepsForYears(8947848), 2147483520);
-    EXPECT_EQ(StepsForYears(8947849), -2147483536);
-    EXPECT_EQ(StepsForYears(std::numeric_limits<qint32>::max()), -240);
+    EXPECT_EQ(stepsForYears(20), 4800);
+    EXPECT_EQ(stepsForYears(3), 720);
+    EXPECT_EQ(stepsForYears(-3), -720);
+    EXPECT_EQ(stepsForYears(8947848), 2147483520);
+    EXPECT_EQ(stepsForYears(8947849), -2147483536);
+    EXPECT_EQ(stepsForYears(std::numeric_limits<qint32>::max()), -240);
 }
 
 } // namespace
