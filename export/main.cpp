@@ -174,22 +174,18 @@ int main(int argc, char* argv[]) {
     panel.logistic = parser.isSet(QStringLiteral("logistic"));
     panel.alternate = parser.isSet(QStringLiteral("alternate"));
 
-    QString preyName, predatorName, error;
-    double prey0, predator0, capacity, preyGrowth, predation, predatorDeath, predatorGrowth,
-        efficiency;
-    qint32 years;
+    ParameterSet parameters;
+    QString error;
     TSimulationValues times, preys, predators;
     qint32 steps = 0;
     try {
-        ReadParameters(panel, preyName, predatorName, prey0, predator0, capacity, preyGrowth,
-                       predation, predatorDeath, predatorGrowth, efficiency, years, error);
+        ReadParameters(panel, parameters, error);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return kRuleFailed;
         }
-        steps = stepsForYears(years);
-        RunModel(panel.logistic, prey0, predator0, capacity, preyGrowth, predation, predatorDeath,
-                 predatorGrowth, efficiency, steps, years, times, preys, predators);
+        steps = stepsForYears(parameters.Years);
+        RunModel(parameters, steps, times, preys, predators);
     } catch (const ProgramError& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return kRunTimeError;
@@ -199,17 +195,15 @@ int main(int argc, char* argv[]) {
     const bool png = parser.isSet(QStringLiteral("png"));
     const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png);
     if (captions) {
-        const QString lines = graphTitle(preyName, predatorName, prey0, predator0) + u'\n' +
-                              parameterLine(panel.alternate, panel.logistic, preyGrowth, predation,
-                                            predatorDeath, predatorGrowth, efficiency, capacity) +
-                              u'\n';
+        const QString lines = graphTitle(parameters) + u'\n' + parameterLine(parameters) + u'\n';
         std::fputs(lines.toUtf8().constData(), stdout);
         std::fflush(stdout);
     }
     if (png) {
         const PlotGeometry geometry = plotGeometryFor(1140, 600);
         Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
-        graphDraw(canvas, geometry, preyName, predatorName, steps, years, times, preys, predators);
+        graphDraw(canvas, geometry, parameters.PreyName, parameters.PredatorName, steps,
+                  parameters.Years, times, preys, predators);
         const QString file = parser.value(QStringLiteral("png"));
         if (!canvas.bitmap().save(file, "PNG")) {
             std::fprintf(stderr, "Cannot write \"%s\"\n", qPrintable(file));

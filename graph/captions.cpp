@@ -2,37 +2,34 @@
 
 #include "numbers.h"
 
-QString graphTitle(const QString& PreyName, const QString& PredatorName, double Prey0,
-                   double Predator0) {
-    const QString prey = PreyName == u"prey" ? QStringLiteral("sample prey") : PreyName;
+QString graphTitle(const ParameterSet& p) {
+    const QString prey = p.PreyName == u"prey" ? QStringLiteral("sample prey") : p.PreyName;
     const QString predator =
-        PredatorName == u"predator" ? QStringLiteral("sample predator") : PredatorName;
+        p.PredatorName == u"predator" ? QStringLiteral("sample predator") : p.PredatorName;
     QString title = QStringLiteral("Predator-prey model: ");
-    if (Prey0 == 0)
+    if (p.Prey0 == 0)
         title += predator + QStringLiteral(" (no prey).");
-    else if (Predator0 == 0)
+    else if (p.Predator0 == 0)
         title += prey + QStringLiteral(" (no predator).");
     else
         title += predator + QStringLiteral(" and ") + prey + u'.';
     return title;
 }
 
-QString parameterLine(bool AlternateFormulae, bool LogisticGrowth, double PreyGrowthRate,
-                      double PredationRate, double PredatorDeathRate, double PredatorGrowthRate,
-                      double PredationEfficiency, double CarryingCapacity) {
+QString parameterLine(const ParameterSet& p) {
     QString line = QStringLiteral("Lotka-Volterra values:  ");
-    if (AlternateFormulae)
-        line += QStringLiteral("α=") + generalFormat(PreyGrowthRate) + QStringLiteral("  β=") +
-                generalFormat(PredationRate) + QStringLiteral("  γ=") +
-                generalFormat(PredatorDeathRate) + QStringLiteral("  ε=") +
-                generalFormat(PredationEfficiency);
+    if (p.AlternateFormulae)
+        line += QStringLiteral("α=") + generalFormat(p.PreyGrowthRate) + QStringLiteral("  β=") +
+                generalFormat(p.PredationRate) + QStringLiteral("  γ=") +
+                generalFormat(p.PredatorDeathRate) + QStringLiteral("  ε=") +
+                generalFormat(p.PredationEfficiency);
     else
-        line += QStringLiteral("a=") + generalFormat(PreyGrowthRate) + QStringLiteral("  b=") +
-                generalFormat(PredationRate) + QStringLiteral("  c=") +
-                generalFormat(PredatorDeathRate) + QStringLiteral("  d=") +
-                generalFormat(PredatorGrowthRate);
-    if (LogisticGrowth)
-        line += QStringLiteral("  (prey carrying capacity K = ") + generalFormat(CarryingCapacity) +
-                u')';
+        line += QStringLiteral("a=") + generalFormat(p.PreyGrowthRate) + QStringLiteral("  b=") +
+                generalFormat(p.PredationRate) + QStringLiteral("  c=") +
+                generalFormat(p.PredatorDeathRate) + QStringLiteral("  d=") +
+                generalFormat(p.PredatorGrowthRate);
+    if (p.LogisticGrowth)
+        line += QStringLiteral("  (prey carrying capacity K = ") +
+                generalFormat(p.CarryingCapacity) + u')';
     return line;
 }

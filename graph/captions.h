@@ -1,16 +1,15 @@
 #pragma once
 
+#include "parameter_set.h"
+
 #include <QString>
 
 // The two caption lines of the graph window.
 
 // "Predator-prey model: lynx and hare." and its single-species forms; the names "prey" and
 // "predator" stand as "sample prey" and "sample predator".
-QString graphTitle(const QString& PreyName, const QString& PredatorName, double Prey0,
-                   double Predator0);
+QString graphTitle(const ParameterSet& parameters);
 
 // "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028", with Greek symbols and ε for
 // the alternate formulae and the carrying capacity while logistic growth is on.
-QString parameterLine(bool AlternateFormulae, bool LogisticGrowth, double PreyGrowthRate,
-                      double PredationRate, double PredatorDeathRate, double PredatorGrowthRate,
-                      double PredationEfficiency, double CarryingCapacity);
+QString parameterLine(const ParameterSet& parameters);

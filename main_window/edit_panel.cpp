@@ -11,6 +11,10 @@ QString EditPanel::text(PanelEdit edit) const {
     return edits_.at(edit)->text();
 }
 
+void EditPanel::setText(PanelEdit edit, const QString& text) {
+    edits_.at(edit)->setText(text);
+}
+
 void EditPanel::clear(PanelEdit edit) {
     edits_.at(edit)->clear();
 }

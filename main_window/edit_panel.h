@@ -16,6 +16,7 @@ public:
               QAction* alternate);
 
     QString text(PanelEdit edit) const override;
+    void setText(PanelEdit edit, const QString& text);
     void clear(PanelEdit edit) override;
     void focus(PanelEdit edit) override;
     bool logisticGrowth() const override;

@@ -60,6 +60,8 @@ private:
     };
 
     void connectHandlers();
+    // The parameter fields as the last reading left them, with the settings as they stand.
+    ParameterSet parameterSet() const;
     void endRun();
     void hideSprites();
     void destroySprites();

@@ -83,6 +83,13 @@ void RunModel(bool LogisticGrowth, double Prey0, double Predator0, double Carryi
         PredationEfficiency, Steps, step, dt, Times, Preys, Predators);
 }
 
+void RunModel(const ParameterSet& p, qint32 Steps, TSimulationValues& Times,
+              TSimulationValues& Preys, TSimulationValues& Predators) {
+    RunModel(p.LogisticGrowth, p.Prey0, p.Predator0, p.CarryingCapacity, p.PreyGrowthRate,
+             p.PredationRate, p.PredatorDeathRate, p.PredatorGrowthRate, p.PredationEfficiency,
+             Steps, p.Years, Times, Preys, Predators);
+}
+
 double SeriesMax(const TSimulationValues& values) {
     double result = values[0];
     for (std::size_t i = 1; i < values.size(); ++i)

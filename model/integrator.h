@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parameter_set.h"
+
 #include <QtGlobal>
 
 #include <vector>
@@ -23,6 +25,10 @@ void RunModel(bool LogisticGrowth, double Prey0, double Predator0, double Carryi
               double PreyGrowthRate, double PredationRate, double PredatorDeathRate,
               double PredatorGrowthRate, double PredationEfficiency, qint32 Steps, qint32 Years,
               TSimulationValues& Times, TSimulationValues& Preys, TSimulationValues& Predators);
+
+// RunModel on a parameter set, with its logistic setting.
+void RunModel(const ParameterSet& Parameters, qint32 Steps, TSimulationValues& Times,
+              TSimulationValues& Preys, TSimulationValues& Predators);
 
 // The largest and the smallest sample of a series that holds at least one.
 double SeriesMax(const TSimulationValues& values);

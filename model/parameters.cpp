@@ -30,68 +30,63 @@ qint32 stepsForYears(qint32 years) {
     return static_cast<qint32>(static_cast<quint32>(years) * static_cast<quint32>(kSamplesPerYear));
 }
 
-void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorName, double& Prey0,
-                    double& Predator0, double& CarryingCapacity, double& PreyGrowthRate,
-                    double& PredationRate, double& PredatorDeathRate, double& PredatorGrowthRate,
-                    double& PredationEfficiency, qint32& Years, QString& ErrorText) {
+void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText) {
     ErrorText.clear();
-    PreyName.clear();
-    PredatorName.clear();
-    Prey0 = Predator0 = CarryingCapacity = 0;
-    PreyGrowthRate = PredationRate = PredatorDeathRate = 0;
-    PredatorGrowthRate = PredationEfficiency = 0;
-    Years = 0;
+    Set = ParameterSet{};
+    Set.LogisticGrowth = panel.logisticGrowth();
+    Set.AlternateFormulae = panel.alternateFormulae();
+    const bool logistic = Set.LogisticGrowth;
+    const bool alternate = Set.AlternateFormulae;
 
-    const bool logistic = panel.logisticGrowth();
-    const bool alternate = panel.alternateFormulae();
-
-    readName(panel, PanelEdit::PreyName, PreyName, QStringLiteral("prey"));
-    readNumber(panel, PanelEdit::Prey, Prey0);
-    readNumber(panel, PanelEdit::PreyGrowthRate, PreyGrowthRate);
-    readName(panel, PanelEdit::PredatorName, PredatorName, QStringLiteral("predator"));
-    readNumber(panel, PanelEdit::Predator, Predator0);
+    readName(panel, PanelEdit::PreyName, Set.PreyName, QStringLiteral("prey"));
+    readNumber(panel, PanelEdit::Prey, Set.Prey0);
+    readNumber(panel, PanelEdit::PreyGrowthRate, Set.PreyGrowthRate);
+    readName(panel, PanelEdit::PredatorName, Set.PredatorName, QStringLiteral("predator"));
+    readNumber(panel, PanelEdit::Predator, Set.Predator0);
     if (logistic)
-        readNumber(panel, PanelEdit::PreyCarryingCapacity, CarryingCapacity);
-    readNumber(panel, PanelEdit::PredatorDeathRate, PredatorDeathRate);
-    readNumber(panel, PanelEdit::PredationRate, PredationRate);
+        readNumber(panel, PanelEdit::PreyCarryingCapacity, Set.CarryingCapacity);
+    readNumber(panel, PanelEdit::PredatorDeathRate, Set.PredatorDeathRate);
+    readNumber(panel, PanelEdit::PredationRate, Set.PredationRate);
     readNumber(panel, PanelEdit::PredatorGrowthRate,
-               alternate ? PredationEfficiency : PredatorGrowthRate);
+               alternate ? Set.PredationEfficiency : Set.PredatorGrowthRate);
     if (const QString years = panel.text(PanelEdit::EndTime); !years.isEmpty())
-        Years = textToInt(years);
+        Set.Years = textToInt(years);
 
     // The rules in order; each comparison is made only when the rule is reached, so a NaN
     // raises its error at the first rule that looks at it.
-    const auto bothPresent = [&] { return fp::greater(Prey0, 0) && fp::greater(Predator0, 0); };
+    const auto bothPresent = [&] {
+        return fp::greater(Set.Prey0, 0) && fp::greater(Set.Predator0, 0);
+    };
     const auto firstFailure = [&]() -> std::optional<Failure> {
-        if (fp::less(Prey0, 0))
+        if (fp::less(Set.Prey0, 0))
             return Failure{"Initial prey must be greater than 0", PanelEdit::Prey};
-        if (fp::less(Predator0, 0))
+        if (fp::less(Set.Predator0, 0))
             return Failure{"Initial predator population must be greater than 0",
                            PanelEdit::Predator};
-        if (fp::equal(Prey0, 0) && fp::equal(Predator0, 0))
+        if (fp::equal(Set.Prey0, 0) && fp::equal(Set.Predator0, 0))
             return Failure{"At least one of prey or predator population must be greater than 0",
                            PanelEdit::Prey};
-        if (logistic && fp::lessEq(CarryingCapacity, 0))
+        if (logistic && fp::lessEq(Set.CarryingCapacity, 0))
             return Failure{"Carrying capacity must be greater than 0",
                            PanelEdit::PreyCarryingCapacity};
-        if (fp::greater(Prey0, 0) && fp::lessEq(PreyGrowthRate, 0))
+        if (fp::greater(Set.Prey0, 0) && fp::lessEq(Set.PreyGrowthRate, 0))
             return Failure{"Prey growth rate must be greater than 0", PanelEdit::PreyGrowthRate};
-        if (fp::greater(Predator0, 0) && fp::lessEq(PredatorDeathRate, 0))
+        if (fp::greater(Set.Predator0, 0) && fp::lessEq(Set.PredatorDeathRate, 0))
             return Failure{"Predator death rate must be greater than 0",
                            PanelEdit::PredatorDeathRate};
-        if (bothPresent() && fp::lessEq(PredationRate, 0))
+        if (bothPresent() && fp::lessEq(Set.PredationRate, 0))
             return Failure{"Predation death rate must be greater than 0", PanelEdit::PredationRate};
-        if (!alternate && bothPresent() && fp::lessEq(PredatorGrowthRate, 0))
+        if (!alternate && bothPresent() && fp::lessEq(Set.PredatorGrowthRate, 0))
             return Failure{"Predation growth rate must be greater than 0",
                            PanelEdit::PredatorGrowthRate};
-        if (alternate && bothPresent() && fp::lessEq(PredationEfficiency, 0))
+        if (alternate && bothPresent() && fp::lessEq(Set.PredationEfficiency, 0))
             return Failure{"Predation efficiency rate must be greater than 0",
                            PanelEdit::PredatorGrowthRate};
-        if (Years < kMinYears)
+        if (Set.Years < kMinYears)
             return Failure{"Time period must be greater than or equal to 5 years",
                            PanelEdit::EndTime};
         // One click computes the whole run: this bound keeps it near a second and ~11 MB.
-        if (Years > kMaxYears)
+        if (Set.Years > kMaxYears)
             return Failure{"Time period must be less than or equal to 2000 years",
                            PanelEdit::EndTime};
         return std::nullopt;
@@ -103,27 +98,58 @@ void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorN
     }
 
     const QString caption = QStringLiteral("Single species model");
-    if (fp::equal(Predator0, 0)) {
+    if (fp::equal(Set.Predator0, 0)) {
         QString message = QStringLiteral("No predators: Prey population will ");
         if (logistic)
-            message += (fp::greaterEq(CarryingCapacity, Prey0) ? QStringLiteral("grow")
-                                                               : QStringLiteral("decrease")) +
-                       QStringLiteral(" until carrying capacity is reached.");
+            message +=
+                (fp::greaterEq(Set.CarryingCapacity, Set.Prey0) ? QStringLiteral("grow")
+                                                                : QStringLiteral("decrease")) +
+                QStringLiteral(" until carrying capacity is reached.");
         else
             message += QStringLiteral("grow infinitely.");
         panel.warn(caption, message);
-        PredatorName.clear();
-        PredationRate = PredatorDeathRate = PredatorGrowthRate = PredationEfficiency = 0;
+        Set.PredatorName.clear();
+        Set.PredationRate = Set.PredatorDeathRate = Set.PredatorGrowthRate =
+            Set.PredationEfficiency = 0;
         for (PanelEdit edit : {PanelEdit::PredatorName, PanelEdit::PredatorDeathRate,
                                PanelEdit::PredatorGrowthRate, PanelEdit::PredationRate})
             panel.clear(edit);
-    } else if (fp::equal(Prey0, 0)) {
+    } else if (fp::equal(Set.Prey0, 0)) {
         panel.warn(caption,
                    QStringLiteral("No prey: Predator population will die out by starving."));
-        PreyName.clear();
-        PreyGrowthRate = PredationRate = PredatorGrowthRate = PredationEfficiency = 0;
+        Set.PreyName.clear();
+        Set.PreyGrowthRate = Set.PredationRate = Set.PredatorGrowthRate = Set.PredationEfficiency =
+            0;
         for (PanelEdit edit : {PanelEdit::PreyName, PanelEdit::PreyGrowthRate,
                                PanelEdit::PredatorGrowthRate, PanelEdit::PredationRate})
             panel.clear(edit);
     }
+}
+
+void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorName, double& Prey0,
+                    double& Predator0, double& CarryingCapacity, double& PreyGrowthRate,
+                    double& PredationRate, double& PredatorDeathRate, double& PredatorGrowthRate,
+                    double& PredationEfficiency, qint32& Years, QString& ErrorText) {
+    ParameterSet set;
+    // The outputs hold what was read so far even when a conversion error ends the reading.
+    const auto copyOut = [&] {
+        PreyName = set.PreyName;
+        PredatorName = set.PredatorName;
+        Prey0 = set.Prey0;
+        Predator0 = set.Predator0;
+        CarryingCapacity = set.CarryingCapacity;
+        PreyGrowthRate = set.PreyGrowthRate;
+        PredationRate = set.PredationRate;
+        PredatorDeathRate = set.PredatorDeathRate;
+        PredatorGrowthRate = set.PredatorGrowthRate;
+        PredationEfficiency = set.PredationEfficiency;
+        Years = set.Years;
+    };
+    try {
+        ReadParameters(panel, set, ErrorText);
+    } catch (...) {
+        copyOut();
+        throw;
+    }
+    copyOut();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parameter_set.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -39,11 +41,14 @@ constexpr qint32 kMaxYears = 2000;
 // wraps around, without undefined behaviour.
 qint32 stepsForYears(qint32 years);
 
-// Reads the panel into the parameter set and checks it. ErrorText is empty when the set is
-// valid (a single-species set has then been announced and its absent species cleared);
-// otherwise it holds the message of the first rule that failed, and the focus is on that
-// rule's edit. A text that does not convert throws ConversionError; a rule that compares a
-// NaN throws FloatingPointError. Every output is reset on entry.
+// Reads the panel, settings included, into the parameter set and checks it. ErrorText is
+// empty when the set is valid (a single-species set has then been announced and its absent
+// species cleared); otherwise it holds the message of the first rule that failed, and the
+// focus is on that rule's edit. A text that does not convert throws ConversionError; a rule
+// that compares a NaN throws FloatingPointError. The set is reset on entry.
+void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText);
+
+// The same into the main window's fields, one output per field of the set.
 void ReadParameters(ParameterPanel& panel, QString& PreyName, QString& PredatorName, double& Prey0,
                     double& Predator0, double& CarryingCapacity, double& PreyGrowthRate,
                     double& PredationRate, double& PredatorDeathRate, double& PredatorGrowthRate,

@@ -1,17 +1,10 @@
 #include "text_panel.h"
 
-#include "numbers.h"
+#include "sample_set.h"
 
 void TextPanel::fillSample() {
-    texts[PanelEdit::PreyName] = QStringLiteral("hare");
-    texts[PanelEdit::PredatorName] = QStringLiteral("lynx");
-    texts[PanelEdit::Prey] = QStringLiteral("35");
-    texts[PanelEdit::PreyGrowthRate] = generalFormat(sample::kPreyGrowthRate);
-    texts[PanelEdit::Predator] = QStringLiteral("5");
-    texts[PanelEdit::PredatorDeathRate] = generalFormat(sample::kPredatorDeathRate);
-    texts[PanelEdit::PredatorGrowthRate] = generalFormat(sample::kPredatorGrowthRate);
-    texts[PanelEdit::PredationRate] = generalFormat(sample::kPredationRate);
-    texts[PanelEdit::EndTime] = QStringLiteral("20");
+    for (const auto& [edit, text] : sampleTexts())
+        texts[edit] = text;
 }
 
 QString TextPanel::text(PanelEdit edit) const {

@@ -30,11 +30,3 @@ public:
     bool alternateFormulae() const override { return alternate; }
     void warn(const QString& caption, const QString& message) override;
 };
-
-// The sample set: hare and lynx.
-namespace sample {
-constexpr double kPreyGrowthRate = 0.55;
-constexpr double kPredatorDeathRate = 0.84;
-constexpr double kPredatorGrowthRate = 0.028;
-constexpr double kPredationRate = 0.026;
-} // namespace sample

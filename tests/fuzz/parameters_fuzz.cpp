@@ -8,13 +8,12 @@
 
 #include "canvas.h"
 #include "errors.h"
-#include "fp_checks.h"
 #include "integrator.h"
-#include "numbers.h"
 #include "parameters.h"
 #include "plot.h"
-#include "sprite_budget.h"
+#include "start_check.h"
 #include "text_panel.h"
+#include "time_interval.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -46,41 +45,38 @@ void run(const uint8_t* data, size_t size) {
         panel.texts[kEdits[i]] = texts[static_cast<qsizetype>(i)];
     if (texts.size() > 10) {
         try {
-            roundToInt32Saturated(fp::mul(textToFloat(texts[10]), 1000));
+            timeIntervalFromText(texts[10]);
         } catch (const ProgramError&) {
         }
     }
 
-    QString preyName, predatorName, error;
-    double prey0, predator0, capacity, preyGrowth, predation, predatorDeath, predatorGrowth,
-        efficiency;
-    qint32 years;
-    ReadParameters(panel, preyName, predatorName, prey0, predator0, capacity, preyGrowth, predation,
-                   predatorDeath, predatorGrowth, efficiency, years, error);
-    const qint32 steps = stepsForYears(years);
+    ParameterSet parameters;
+    QString error;
+    ReadParameters(panel, parameters, error);
+    const qint32 steps = stepsForYears(parameters.Years);
+    if (error.isEmpty())
+        error = initialPopulationsError(parameters);
     if (!error.isEmpty())
         return;
-    const qint32 runYears = std::min(years, kFuzzYears);
+    // Start's road on a short run of the same parameters.
+    ParameterSet shortRun = parameters;
+    shortRun.Years = std::min(parameters.Years, kFuzzYears);
     TSimulationValues times, preys, predators;
-    RunModel(panel.logistic, prey0, predator0, capacity, preyGrowth, predation, predatorDeath,
-             predatorGrowth, efficiency, stepsForYears(runYears), runYears, times, preys,
-             predators);
-
-    const double preyMax = prey0 > 0 ? SeriesMax(preys) : 0;
-    const double predatorMax = predator0 > 0 ? SeriesMax(predators) : 0;
-    const SpriteCounts counts = spriteBudget(preyMax, predatorMax);
-    for (std::size_t i = 0; i < preys.size(); i += 240)
-        spriteTarget(counts.prey, preys[i], preyMax);
-    FormatTickLabel(preyMax);
-    FormatTickLabel(predatorMax);
+    RunModel(shortRun, stepsForYears(shortRun.Years), times, preys, predators);
+    const SpritePlan plan = planSprites(shortRun, preys, predators);
+    for (std::size_t i = 0; i < preys.size(); i += kSamplesPerYear)
+        spriteTarget(plan.counts.prey, preys[i], plan.PreyMax);
+    FormatTickLabel(plan.PreyMax);
+    FormatTickLabel(plan.PredatorMax);
 
     static Canvas canvas(1140, 600);
     const PlotGeometry g = plotGeometryFor(1140, 600);
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
-    GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, preyName, predatorName);
+    GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, parameters.PreyName,
+                  parameters.PredatorName);
     // The real period with the short run's samples: the plot must stay within the series.
-    GraphDrawCurves(canvas, steps, years, g.XLeft, g.XRight, g.YTop, g.YBottom, times, preys,
-                    predators);
+    GraphDrawCurves(canvas, steps, parameters.Years, g.XLeft, g.XRight, g.YTop, g.YBottom, times,
+                    preys, predators);
     canvas.bitmap();
 }
 

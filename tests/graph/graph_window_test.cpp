@@ -92,24 +92,58 @@ TEST_F(Graph, ConversionAndModelErrorsReachTheErrorReport) {
 }
 
 TEST(Captions, TitleForms) {
-    EXPECT_EQ(graphTitle("hare", "lynx", 35, 5), "Predator-prey model: lynx and hare.");
-    EXPECT_EQ(graphTitle("prey", "predator", 35, 5),
-              "Predator-prey model: sample predator and sample prey.");
-    EXPECT_EQ(graphTitle("Prey", "predator ", 35, 5), "Predator-prey model: predator  and Prey.");
-    EXPECT_EQ(graphTitle("", "lynx", 0, 5), "Predator-prey model: lynx (no prey).");
-    EXPECT_EQ(graphTitle("hare", "", 35, 0), "Predator-prey model: hare (no predator).");
+    EXPECT_EQ(graphTitle({.PreyName = "hare", .PredatorName = "lynx", .Prey0 = 35, .Predator0 = 5}),
+              "Predator-prey model: lynx and hare.");
+    EXPECT_EQ(
+        graphTitle({.PreyName = "prey", .PredatorName = "predator", .Prey0 = 35, .Predator0 = 5}),
+        "Predator-prey model: sample predator and sample prey.");
+    EXPECT_EQ(
+        graphTitle({.PreyName = "Prey", .PredatorName = "predator ", .Prey0 = 35, .Predator0 = 5}),
+        "Predator-prey model: predator  and Prey.");
+    EXPECT_EQ(graphTitle({.PreyName = "", .PredatorName = "lynx", .Prey0 = 0, .Predator0 = 5}),
+              "Predator-prey model: lynx (no prey).");
+    EXPECT_EQ(graphTitle({.PreyName = "hare", .PredatorName = "", .Prey0 = 35, .Predator0 = 0}),
+              "Predator-prey model: hare (no predator).");
 }
 
 TEST(Captions, ParameterLines) {
-    EXPECT_EQ(parameterLine(false, false, 0.55, 0.026, 0.84, 0.028, 0, 0),
+    EXPECT_EQ(parameterLine({.CarryingCapacity = 0,
+                             .PreyGrowthRate = 0.55,
+                             .PredationRate = 0.026,
+                             .PredatorDeathRate = 0.84,
+                             .PredatorGrowthRate = 0.028,
+                             .PredationEfficiency = 0,
+                             .LogisticGrowth = false,
+                             .AlternateFormulae = false}),
               "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028");
-    EXPECT_EQ(parameterLine(false, true, 0.55, 0.026, 0.84, 0.028, 0, 1000),
+    EXPECT_EQ(parameterLine({.CarryingCapacity = 1000,
+                             .PreyGrowthRate = 0.55,
+                             .PredationRate = 0.026,
+                             .PredatorDeathRate = 0.84,
+                             .PredatorGrowthRate = 0.028,
+                             .PredationEfficiency = 0,
+                             .LogisticGrowth = true,
+                             .AlternateFormulae = false}),
               "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028"
               "  (prey carrying capacity K = 1000)");
-    EXPECT_EQ(parameterLine(true, false, 0.55, 0.026, 0.84, 0, 0.5, 0),
+    EXPECT_EQ(parameterLine({.CarryingCapacity = 0,
+                             .PreyGrowthRate = 0.55,
+                             .PredationRate = 0.026,
+                             .PredatorDeathRate = 0.84,
+                             .PredatorGrowthRate = 0,
+                             .PredationEfficiency = 0.5,
+                             .LogisticGrowth = false,
+                             .AlternateFormulae = true}),
               "Lotka-Volterra values:  α=0.55  β=0.026  γ=0.84  ε=0.5");
     LocaleScope german{QLocale(QLocale::German)};
-    EXPECT_EQ(parameterLine(false, false, 0.55, 0, 0.84, 0, 0, 0),
+    EXPECT_EQ(parameterLine({.CarryingCapacity = 0,
+                             .PreyGrowthRate = 0.55,
+                             .PredationRate = 0,
+                             .PredatorDeathRate = 0.84,
+                             .PredatorGrowthRate = 0,
+                             .PredationEfficiency = 0,
+                             .LogisticGrowth = false,
+                             .AlternateFormulae = false}),
               "Lotka-Volterra values:  a=0,55  b=0  c=0,84  d=0");
 }
 

@@ -153,26 +153,6 @@ TEST_F(RunControl, PopulationReadoutsRoundHalfToEven) {
     EXPECT_FALSE(main->edSimPreyDiff->text().isEmpty());
 }
 
-TEST(SpriteBudget, SharesFiveHundredSpritesByTheMaxima) {
-    struct Case {
-        double prey, predator;
-        qint32 preyCount, predatorCount;
-    };
-    const Case cases[] = {{300.4, 199.6, 300, 199}, {523.31, 0, 499, 0}, {812.3, 104.9, 442, 57},
-                          {120.7, 35.2, 120, 35},   {0, 35.2, 0, 35},    {1000, 0, 500, 0}};
-    for (const Case& c : cases) {
-        const SpriteCounts counts = spriteBudget(c.prey, c.predator);
-        EXPECT_EQ(counts.prey, c.preyCount) << c.prey;
-        EXPECT_EQ(counts.predator, c.predatorCount) << c.predator;
-    }
-    EXPECT_EQ(spriteTarget(442, 35, 812.3), 19);
-    EXPECT_TRUE(showsAsSprites(442, 35, 35, 812.3));
-    EXPECT_FALSE(showsAsSprites(442, 35, 0.5, 812.3));
-    EXPECT_TRUE(showsAsSprites(442, 35, 0.09, 812.3));
-    EXPECT_EQ(spriteTarget(5, 1, 0), 0);
-    EXPECT_THROW(spriteBudget(1.7e308, 1.7e308), FloatingPointError);
-}
-
 TEST_F(RunControl, RefusedStartsShowTheGraphicsProblemDialog) {
     struct Case {
         const char* edit;

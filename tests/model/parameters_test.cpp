@@ -13,7 +13,7 @@ using E = PanelEdit;
 
 TEST(ReadParameters, SampleSetIsValidAndReadExactly) {
     FakePanel panel = FakePanel::sample();
-    ParameterSet p;
+    ReadOutcome p;
     p.readFrom(panel);
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(p.preyName, "hare");
@@ -131,7 +131,7 @@ TEST(ReadParameters, RulesInOrderFirstFailureWins) {
             panel.texts[edit] = text;
         panel.logistic = c.logistic;
         panel.alternate = c.alternate;
-        ParameterSet p;
+        ReadOutcome p;
         p.readFrom(panel);
         EXPECT_EQ(p.error, c.message) << c.name;
         EXPECT_EQ(panel.focused, std::vector<PanelEdit>{c.focus}) << c.name;
@@ -144,7 +144,7 @@ TEST(ReadParameters, BoundaryPeriodsPass) {
     for (const char* years : {"5", "2000", " 7 "}) {
         FakePanel panel = FakePanel::sample();
         panel.texts[E::EndTime] = years;
-        ParameterSet p;
+        ReadOutcome p;
         p.readFrom(panel);
         EXPECT_EQ(p.error, "") << years;
     }
@@ -152,7 +152,7 @@ TEST(ReadParameters, BoundaryPeriodsPass) {
 
 TEST(ReadParameters, AllEditsEmptyFailsRuleThree) {
     FakePanel panel;
-    ParameterSet p;
+    ReadOutcome p;
     p.readFrom(panel);
     EXPECT_EQ(p.error, "At least one of prey or predator population must be greater than 0");
     EXPECT_EQ(p.preyName, "prey");
@@ -164,7 +164,7 @@ TEST(ReadParameters, RatesOfAnAbsentSpeciesAreNotTested) {
     preyOnly.texts[E::Predator] = "0";
     preyOnly.texts[E::PredatorDeathRate] = "";
     preyOnly.texts[E::PredationRate] = "-4";
-    ParameterSet p;
+    ReadOutcome p;
     p.readFrom(preyOnly);
     EXPECT_EQ(p.error, "");
 
@@ -178,7 +178,7 @@ TEST(ReadParameters, RatesOfAnAbsentSpeciesAreNotTested) {
 TEST(ReadParameters, UnreadEditsAreNotLookedAt) {
     FakePanel panel = FakePanel::sample();
     panel.texts[E::PreyCarryingCapacity] = "letters";
-    ParameterSet p;
+    ReadOutcome p;
     p.readFrom(panel);
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(p.capacity, 0);
@@ -208,7 +208,7 @@ TEST(ReadParameters, NoPredatorsIsAnnouncedAndCleared) {
         panel.logistic = c.logistic;
         panel.texts[E::Predator] = "0";
         panel.texts[E::PreyCarryingCapacity] = c.capacity;
-        ParameterSet p;
+        ReadOutcome p;
         p.readFrom(panel);
         EXPECT_EQ(p.error, "");
         EXPECT_EQ(panel.warnings, QStringList{QString("Single species model|") + c.message});
@@ -233,7 +233,7 @@ TEST(ReadParameters, NoPreyIsAnnouncedAndClearedAndAgainOnTheNextCall) {
     panel.texts[E::Prey] = "0";
     panel.logistic = true;
     panel.texts[E::PreyCarryingCapacity] = "100";
-    ParameterSet p;
+    ReadOutcome p;
     p.readFrom(panel);
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(
@@ -258,7 +258,7 @@ TEST(ReadParameters, ConversionErrorKeepsWhatWasReadBefore) {
     FakePanel panel = FakePanel::sample();
     panel.texts[E::Predator] = "12x";
     panel.texts[E::EndTime] = "also bad";
-    ParameterSet p;
+    ReadOutcome p;
     try {
         p.readFrom(panel);
         FAIL() << "no conversion error";
@@ -279,7 +279,7 @@ TEST(ReadParameters, ConversionErrorKeepsWhatWasReadBefore) {
 TEST(ReadParameters, PeriodWithAFractionIsAnInvalidInteger) {
     FakePanel panel = FakePanel::sample();
     panel.texts[E::EndTime] = "5.0";
-    ParameterSet p;
+    ReadOutcome p;
     try {
         p.readFrom(panel);
         FAIL();
@@ -296,14 +296,14 @@ TEST(ReadParameters, NaNRaisesAtTheFirstRuleThatComparesIt) {
     for (const auto& [edit, text] : compared) {
         FakePanel panel = FakePanel::sample();
         panel.texts[edit] = text;
-        ParameterSet p;
+        ReadOutcome p;
         EXPECT_THROW(p.readFrom(panel), FloatingPointError) << text;
     }
     // A rate of an absent species is never compared, and is then zeroed.
     FakePanel panel = FakePanel::sample();
     panel.texts[E::Predator] = "0";
     panel.texts[E::PredationRate] = "nan";
-    ParameterSet p;
+    ReadOutcome p;
     p.readFrom(panel);
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(p.predation, 0);
@@ -313,7 +313,7 @@ TEST(ReadParameters, InfinityPassesTheRules) {
     FakePanel panel = FakePanel::sample();
     panel.texts[E::Prey] = "Inf";
     panel.texts[E::PredationRate] = "+INF";
-    ParameterSet p;
+    ReadOutcome p;
     p.readFrom(panel);
     EXPECT_EQ(p.error, "");
     EXPECT_TRUE(std::isinf(p.prey0));
@@ -327,7 +327,7 @@ TEST(ReadParameters, DecimalCommaLocale) {
     panel.texts[E::PredatorDeathRate] = " 0,84 ";
     panel.texts[E::PredatorGrowthRate] = "0,028";
     panel.texts[E::PredationRate] = "0,026";
-    ParameterSet p;
+    ReadOutcome p;
     p.readFrom(panel);
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(p.preyGrowth, 0.55);
@@ -335,6 +335,63 @@ TEST(ReadParameters, DecimalCommaLocale) {
 
     panel.texts[E::PreyGrowthRate] = "0.55";
     EXPECT_THROW(p.readFrom(panel), ConversionError);
+}
+
+// The window reads into its fields, the export tool and the tests into a parameter set: both
+// must hold the same values, field for field, settings included.
+TEST(ReadParameters, ParameterSetHoldsWhatTheFieldsHold) {
+    struct Row {
+        const char* name;
+        std::map<PanelEdit, QString> changes;
+        bool logistic, alternate;
+    };
+    const Row rows[] = {
+        {"sample", {}, false, false},
+        {"every field distinct",
+         {{E::PreyName, "vole"},
+          {E::PredatorName, "owl"},
+          {E::Prey, "41"},
+          {E::Predator, "7"},
+          {E::PreyCarryingCapacity, "300"},
+          {E::PreyGrowthRate, "0.61"},
+          {E::PredationRate, "0.031"},
+          {E::PredatorDeathRate, "0.77"},
+          {E::PredatorGrowthRate, "0.29"},
+          {E::EndTime, "33"}},
+         true,
+         true},
+        {"without predators", {{E::Predator, "0"}}, true, false},
+        {"a rule fails", {{E::EndTime, "3"}}, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakePanel panel = FakePanel::sample();
+        for (const auto& [edit, text] : row.changes)
+            panel.texts[edit] = text;
+        panel.logistic = row.logistic;
+        panel.alternate = row.alternate;
+        FakePanel again = panel;
+        ReadOutcome fields;
+        fields.readFrom(panel);
+        ParameterSet set;
+        set.Prey0 = -1;
+        QString error = "untouched";
+        ReadParameters(again, set, error);
+        EXPECT_EQ(error, fields.error);
+        EXPECT_EQ(set.PreyName, fields.preyName);
+        EXPECT_EQ(set.PredatorName, fields.predatorName);
+        EXPECT_EQ(set.Prey0, fields.prey0);
+        EXPECT_EQ(set.Predator0, fields.predator0);
+        EXPECT_EQ(set.CarryingCapacity, fields.capacity);
+        EXPECT_EQ(set.PreyGrowthRate, fields.preyGrowth);
+        EXPECT_EQ(set.PredationRate, fields.predation);
+        EXPECT_EQ(set.PredatorDeathRate, fields.predatorDeath);
+        EXPECT_EQ(set.PredatorGrowthRate, fields.predatorGrowth);
+        EXPECT_EQ(set.PredationEfficiency, fields.efficiency);
+        EXPECT_EQ(set.Years, fields.years);
+        EXPECT_EQ(set.LogisticGrowth, row.logistic);
+        EXPECT_EQ(set.AlternateFormulae, row.alternate);
+    }
 }
 
 TEST(StepsForYears, IsTheWrappingThirtyTwoBitProduct) {

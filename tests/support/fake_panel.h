@@ -29,8 +29,9 @@ public:
     }
 };
 
-// The parameter set as ReadParameters writes it.
-struct ParameterSet {
+// The main window's parameter fields as ReadParameters writes them, each starting from a
+// value it must replace.
+struct ReadOutcome {
     QString preyName, predatorName;
     double prey0 = -1, predator0 = -1, capacity = -1, preyGrowth = -1, predation = -1,
            predatorDeath = -1, predatorGrowth = -1, efficiency = -1;

@@ -1,0 +1,27 @@
+#include "sample_set.h"
+
+#include "numbers.h"
+
+namespace {
+
+// The rates of the sample, per year.
+constexpr double kPreyGrowthRate = 0.55;
+constexpr double kPredatorDeathRate = 0.84;
+constexpr double kPredatorGrowthRate = 0.028;
+constexpr double kPredationRate = 0.026;
+
+} // namespace
+
+std::vector<std::pair<PanelEdit, QString>> sampleTexts() {
+    return {
+        {PanelEdit::PreyName, QStringLiteral("hare")},
+        {PanelEdit::PredatorName, QStringLiteral("lynx")},
+        {PanelEdit::Prey, QStringLiteral("35")},
+        {PanelEdit::PreyGrowthRate, generalFormat(kPreyGrowthRate)},
+        {PanelEdit::Predator, QStringLiteral("5")},
+        {PanelEdit::PredatorDeathRate, generalFormat(kPredatorDeathRate)},
+        {PanelEdit::PredatorGrowthRate, generalFormat(kPredatorGrowthRate)},
+        {PanelEdit::PredationRate, generalFormat(kPredationRate)},
+        {PanelEdit::EndTime, QStringLiteral("20")},
+    };
+}
