@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 // A drawing surface in the manner of a classic component canvas: a bitmap of width × height
@@ -40,6 +41,21 @@ class Canvas {
 public:
     static constexpr int kFontPixelSize = 12;
 
+    struct Pen {
+        TColor color = clBlack;
+        int width = 1;
+    };
+    enum class Kind { Rectangle, Polyline, Text };
+    // One drawing operation with the settings the canvas had when it was called.
+    struct Op {
+        Kind kind;
+        Pen pen;
+        TColor brush;
+        TColor font;
+        std::vector<QPoint> points; // rectangle corners, the polyline, or the text's top left
+        QString text;
+    };
+
     Canvas(int width, int height);
 
     int width() const { return width_; }
@@ -66,22 +82,11 @@ public:
     // The drawing at `scale` device pixels per design pixel; the image's device pixel ratio
     // is left at 1.
     QImage render(double scale);
+    // What the drawing is made of, in the order drawn since the last rectangle over the whole
+    // bitmap. A stroke joins the list when it ends.
+    std::span<const Op> operations() const { return ops_; }
 
 private:
-    struct Pen {
-        TColor color = clBlack;
-        int width = 1;
-    };
-    enum class Kind { Rectangle, Polyline, Text };
-    struct Op {
-        Kind kind;
-        Pen pen;
-        TColor brush;
-        TColor font;
-        std::vector<QPoint> points; // rectangle corners, or the polyline
-        QString text;
-    };
-
     void endStroke();
     void paint(QImage& image, double scale, std::size_t from) const;
     void addStrokePoint(QPoint point);

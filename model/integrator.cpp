@@ -1,27 +1,10 @@
 #include "integrator.h"
 
+#include "checked_substep.h"
 #include "fp_checks.h"
 #include "substep.h"
 
 namespace {
-
-// The sub-step with every operation checked, in the order of the formulas.
-void CheckedSubstep(bool logistic, bool efficiency, double K, double& N, double& P, double a,
-                    double b, double c, double d, double e, double dt) {
-    using namespace fp;
-    const double dN = logistic ? mul(mul(sub(mul(sub(1, div(N, K)), a), mul(b, P)), N), dt)
-                               : mul(mul(sub(a, mul(b, P)), N), dt);
-    const double dP = efficiency ? mul(mul(sub(mul(mul(e, b), N), c), P), dt)
-                                 : mul(mul(sub(mul(d, N), c), P), dt);
-    double n = add(N, dN);
-    if (less(n, 0))
-        n = 0;
-    double p = add(P, dP);
-    if (less(p, 0))
-        p = 0;
-    N = n;
-    P = p;
-}
 
 template <bool Logistic, bool Efficiency>
 void Integrate(double K, double a, double b, double c, double d, double e, qint32 steps,
@@ -42,7 +25,7 @@ void Integrate(double K, double a, double b, double c, double d, double e, qint3
             N = startN;
             P = startP;
             for (int j = 0; j < kSubStepsPerStep; ++j)
-                CheckedSubstep(Logistic, Efficiency, K, N, P, a, b, c, d, e, dt);
+                checkedSubstep(Logistic, Efficiency, K, N, P, a, b, c, d, e, dt);
         }
         times.push_back(t);
         preys.push_back(N);
@@ -55,7 +38,7 @@ void Integrate(double K, double a, double b, double c, double d, double e, qint3
 void IntegrateStep(bool LogisticGrowth, double CarryingCapacity, double& N, double& P,
                    double PreyGrowthRate, double PredationRate, double PredatorDeathRate,
                    double PredatorGrowthRate, double PredationEfficiency, double dt) {
-    CheckedSubstep(LogisticGrowth, !fp::equal(PredationEfficiency, 0), CarryingCapacity, N, P,
+    checkedSubstep(LogisticGrowth, !fp::equal(PredationEfficiency, 0), CarryingCapacity, N, P,
                    PreyGrowthRate, PredationRate, PredatorDeathRate, PredatorGrowthRate,
                    PredationEfficiency, dt);
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Result {
@@ -57,32 +59,53 @@ TEST(Export, OptionsAreTypedIntoTheEditsInTheUsersLocale) {
     EXPECT_EQ(wrongSeparator.err.trimmed(), "\"0,6\" is an invalid float");
 }
 
-TEST(Export, FailuresHaveTheirOwnStatusAndWriteNothing) {
+struct FailureCase {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char* message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.arguments.join(' ').toStdString();
+}
+
+class ExportFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ExportFailure, HasItsOwnStatusAndWritesNothing) {
+    const FailureCase& c = GetParam();
     QTemporaryDir folder;
     const QString png = folder.filePath("plot.png");
-    struct Case {
-        QStringList arguments;
-        int status;
-        const char* message;
-    };
-    const Case cases[] = {
-        {{"--sample", "--years", "3"}, 2, "Time period must be greater than or equal to 5 years"},
-        {{"--prey", "-1"}, 2, "Initial prey must be greater than 0"},
-        {{"--sample", "--years", "5.0"}, 3, "\"5.0\" is an invalid integer"},
-        {{"--sample", "--predator", "0", "--prey", "1e300", "--prey-growth", "100"},
-         3,
-         "Floating point overflow"},
-        {{"--sample", "--prey", "nan"}, 3, "Invalid floating point operation"},
-        {{"--sample", "--bogus"}, 64, "Unknown option 'bogus'."},
-        {{"--sample", "--every", "0"}, 64, "--every needs a whole number of at least 1"},
-    };
-    for (const Case& c : cases) {
-        const Result r = exportRun(c.arguments + QStringList{"--png", png});
-        EXPECT_EQ(r.status, c.status) << c.message;
-        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
-        EXPECT_TRUE(r.out.isEmpty()) << c.message;
-        EXPECT_FALSE(QFile::exists(png)) << c.message;
-    }
+    const Result r = exportRun(c.arguments + QStringList{"--png", png});
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ExportFailure,
+    ::testing::Values(
+        FailureCase{"RuleFails",
+                    {"--sample", "--years", "3"},
+                    2,
+                    "Time period must be greater than or equal to 5 years"},
+        FailureCase{"FirstRuleFails", {"--prey", "-1"}, 2, "Initial prey must be greater than 0"},
+        FailureCase{
+            "NotAnInteger", {"--sample", "--years", "5.0"}, 3, "\"5.0\" is an invalid integer"},
+        FailureCase{"Overflow",
+                    {"--sample", "--predator", "0", "--prey", "1e300", "--prey-growth", "100"},
+                    3,
+                    "Floating point overflow"},
+        FailureCase{"NaN", {"--sample", "--prey", "nan"}, 3, "Invalid floating point operation"},
+        FailureCase{"UnknownOption", {"--sample", "--bogus"}, 64, "Unknown option 'bogus'."},
+        FailureCase{"NoSamples",
+                    {"--sample", "--every", "0"},
+                    64,
+                    "--every needs a whole number of at least 1"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Export, HelpListsTheOptions) {
     const Result help = exportRun({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("--predator-growth"));

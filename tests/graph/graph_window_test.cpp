@@ -60,16 +60,14 @@ TEST_F(Graph, FailedValidationChangesNothingButSteps) {
     graph->btClose->click();
     EXPECT_TRUE(graph->isHidden());
     const QImage before = graph->plotBitmap();
-    main->show();
+    ASSERT_TRUE(showActive());
     main->edEndTime->setText("3");
     main->btGraph->click();
     EXPECT_TRUE(graph->isHidden());
     EXPECT_EQ(state.Steps(), 720);
     EXPECT_EQ(graph->plotBitmap(), before);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(QApplication::focusWidget() == nullptr ||
-                  QApplication::focusWidget() == main->edEndTime,
-              true);
+    EXPECT_EQ(QApplication::focusWidget(), main->edEndTime);
 }
 
 TEST_F(Graph, ConversionAndModelErrorsReachTheErrorReport) {

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -71,12 +73,12 @@ std::vector<int> timeTicks(const Plot& plot) {
 TEST(Plot, FrameAndAxesLieWhereTheGeometryPutsThem) {
     const Plot plot = samplePlot();
     for (int x : {0, 500, 1139}) {
-        EXPECT_EQ(plot.at(x, 0), black);
-        EXPECT_EQ(plot.at(x, 599), black);
+        EXPECT_EQ(plot.at(x, 0), black) << x;
+        EXPECT_EQ(plot.at(x, 599), black) << x;
     }
     for (int y : {0, 300, 599}) {
-        EXPECT_EQ(plot.at(0, y), black);
-        EXPECT_EQ(plot.at(1139, y), black);
+        EXPECT_EQ(plot.at(0, y), black) << y;
+        EXPECT_EQ(plot.at(1139, y), black) << y;
     }
     EXPECT_EQ(plot.at(1, 1), white);
     // Time axis from (50, 560) to (1120, 560), value axis from (70, 20) to (70, 580).
@@ -109,56 +111,85 @@ TEST(Plot, SampleCurvesStartAtTheirInitialPopulations) {
     EXPECT_TRUE(redText);
 }
 
-TEST(Plot, TimeTicksFollowTheStepTableAndStopShortOfTheEnd) {
-    struct Case {
-        qint32 years;
-        qint32 step;
-    };
-    for (const Case& c : {Case{20, 1}, Case{50, 2}, Case{75, 5}, Case{250, 20}}) {
-        std::vector<int> expected;
-        for (qint32 v = c.step; v <= c.years - c.step; v += c.step)
-            expected.push_back(70 + static_cast<int>(std::nearbyint((1030.0 * v) / c.years)));
-        EXPECT_EQ(timeTickStep(c.years), c.step);
-        EXPECT_EQ(timeTicks(flatRun(c.years, 50)), expected) << c.years;
-    }
+struct TimeTickCase {
+    qint32 years;
+    qint32 step;
+};
+
+void PrintTo(const TimeTickCase& c, std::ostream* os) {
+    *os << c.years << " years";
+}
+
+class TimeTicks : public ::testing::TestWithParam<TimeTickCase> {};
+
+TEST_P(TimeTicks, FollowTheStepTableAndStopShortOfTheEnd) {
+    const TimeTickCase& c = GetParam();
+    std::vector<int> expected;
+    for (qint32 v = c.step; v <= c.years - c.step; v += c.step)
+        expected.push_back(70 + static_cast<int>(std::nearbyint((1030.0 * v) / c.years)));
+    EXPECT_EQ(timeTickStep(c.years), c.step);
+    EXPECT_EQ(timeTicks(flatRun(c.years, 50)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, TimeTicks,
+                         ::testing::Values(TimeTickCase{20, 1}, TimeTickCase{50, 2},
+                                           TimeTickCase{75, 5}, TimeTickCase{250, 20}),
+                         [](const auto& row) { return "Years" + std::to_string(row.param.years); });
+
+TEST(Plot, TwentyYearsHaveTheDocumentedTimeTicks) {
     const std::vector<int> twenty = timeTicks(flatRun(20, 50));
+    ASSERT_EQ(twenty.size(), 19u);
     EXPECT_EQ(twenty.front(), 122);
     EXPECT_EQ(twenty[2], 224);
     EXPECT_EQ(twenty[9], 585);
-    EXPECT_EQ(twenty.size(), 19u);
 }
 
-TEST(Plot, ValueTicksUseTheRoundedMaximumAndTheCutOff) {
-    struct Case {
-        double M;
-        std::vector<int> ys;
-    };
-    const auto at = [](std::initializer_list<int> vs, double roundM) {
-        std::vector<int> ys;
-        for (int v : vs)
-            ys.push_back(560 - static_cast<int>(std::nearbyint((v * 500.0) / roundM)));
-        return ys;
-    };
-    const Case cases[] = {
-        {68.46, {486, 413, 339, 266, 192, 119, 45}},
-        {95, at({10, 20, 30, 40, 50, 60, 70, 80, 90}, 95)},
-        {98, at({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 98)},
-        {200, at({10,  20,  30,  40,  50,  60,  70,  80,  90,  100,
-                  110, 120, 130, 140, 150, 160, 170, 180, 190, 200},
-                 200)},
-        {200.5, at({50, 100, 150, 200}, 200)},
-        {1000, at({50,  100, 150, 200, 250, 300, 350, 400, 450, 500,
-                   550, 600, 650, 700, 750, 800, 850, 900, 950, 1000},
-                  1000)},
-        {1000.5, at({100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 1000)},
-        {5, {}},
-        {0.3, {}},
-    };
-    for (const Case& c : cases) {
-        std::vector<int> ys = valueTicks(flatRun(20, c.M));
-        std::sort(ys.rbegin(), ys.rend());
-        EXPECT_EQ(ys, c.ys) << c.M;
-    }
+std::vector<int> valueTickRows(std::initializer_list<int> vs, double roundM) {
+    std::vector<int> ys;
+    for (int v : vs)
+        ys.push_back(560 - static_cast<int>(std::nearbyint((v * 500.0) / roundM)));
+    return ys;
+}
+
+struct ValueTickCase {
+    const char* name;
+    double M;
+    std::vector<int> ys;
+};
+
+void PrintTo(const ValueTickCase& c, std::ostream* os) {
+    *os << "M = " << c.M;
+}
+
+class ValueTicks : public ::testing::TestWithParam<ValueTickCase> {};
+
+TEST_P(ValueTicks, UseTheRoundedMaximumAndTheCutOff) {
+    std::vector<int> ys = valueTicks(flatRun(20, GetParam().M));
+    std::sort(ys.rbegin(), ys.rend());
+    EXPECT_EQ(ys, GetParam().ys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maxima, ValueTicks,
+    ::testing::Values(
+        ValueTickCase{"SamplePeak", 68.46, {486, 413, 339, 266, 192, 119, 45}},
+        ValueTickCase{"M95", 95, valueTickRows({10, 20, 30, 40, 50, 60, 70, 80, 90}, 95)},
+        ValueTickCase{"M98", 98, valueTickRows({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 98)},
+        ValueTickCase{"M200", 200,
+                      valueTickRows({10,  20,  30,  40,  50,  60,  70,  80,  90,  100,
+                                     110, 120, 130, 140, 150, 160, 170, 180, 190, 200},
+                                    200)},
+        ValueTickCase{"M200_5", 200.5, valueTickRows({50, 100, 150, 200}, 200)},
+        ValueTickCase{"M1000", 1000,
+                      valueTickRows({50,  100, 150, 200, 250, 300, 350, 400, 450, 500,
+                                     550, 600, 650, 700, 750, 800, 850, 900, 950, 1000},
+                                    1000)},
+        ValueTickCase{"M1000_5", 1000.5,
+                      valueTickRows({100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 1000)},
+        ValueTickCase{"M5", 5, {}}, ValueTickCase{"M0_3", 0.3, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Plot, ValueStepIsTheFirstWhoseTwentyfoldReachesTheMaximum) {
     EXPECT_EQ(valueTickStep(200), 10);
     EXPECT_EQ(valueTickStep(200.5), 50);
     EXPECT_EQ(valueTickStep(1000.5), 100);
@@ -166,9 +197,10 @@ TEST(Plot, ValueTicksUseTheRoundedMaximumAndTheCutOff) {
 
 TEST(Plot, HugeMaximaGetAReadableValueAxis) {
     for (double M : {3e9, 1e15, 9.3e18, 1e100, 1.7e308}) {
+        SCOPED_TRACE(::testing::Message() << "M = " << M);
         const std::vector<int> ys = valueTicks(flatRun(20, M));
-        EXPECT_GE(ys.size(), 1u) << M;
-        EXPECT_LE(ys.size(), 21u) << M;
+        EXPECT_GE(ys.size(), 1u);
+        EXPECT_LE(ys.size(), 21u);
     }
 }
 
@@ -199,18 +231,34 @@ TEST(Plot, CanvasIsLeftWithAThinDefaultPen) {
     EXPECT_EQ(plot.canvas.bitmap().pixel(70, 304) | 0xFF000000, white);
 }
 
-TEST(Plot, TickLabels) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {10, "        10"},   {500, "      500"},   {50000, "  50000"},         {100000, "100000"},
-        {5000000, "5000000"}, {1000000, "1000000"}, {2147483647, "2147483647"}, {3e9, "3e+09"},
-        {1.5e10, "1.5e+10"},  {1e20, "1e+20"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatTickLabel(c.value), c.text) << c.value;
+struct TickLabelCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+void PrintTo(const TickLabelCase& c, std::ostream* os) {
+    *os << c.value;
 }
+
+class TickLabels : public ::testing::TestWithParam<TickLabelCase> {};
+
+TEST_P(TickLabels, PadShortNumbersAndShortenHugeOnes) {
+    EXPECT_EQ(FormatTickLabel(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TickLabels,
+                         ::testing::Values(TickLabelCase{"Ten", 10, "        10"},
+                                           TickLabelCase{"FiveHundred", 500, "      500"},
+                                           TickLabelCase{"FiftyThousand", 50000, "  50000"},
+                                           TickLabelCase{"SixDigits", 100000, "100000"},
+                                           TickLabelCase{"FiveMillion", 5000000, "5000000"},
+                                           TickLabelCase{"OneMillion", 1000000, "1000000"},
+                                           TickLabelCase{"Largest32Bit", 2147483647, "2147483647"},
+                                           TickLabelCase{"ThreeBillion", 3e9, "3e+09"},
+                                           TickLabelCase{"FifteenBillion", 1.5e10, "1.5e+10"},
+                                           TickLabelCase{"TenToThe20", 1e20, "1e+20"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Canvas, ScaledDrawingKeepsTheLinesAndCurves) {
     Plot plot = samplePlot();
@@ -232,6 +280,7 @@ TEST(Canvas, PointsThatLeaveThePolylineUnchangedChangeNoPixel) {
         {{10, 10}, {10, 12}, {10, 30}, {10, 11}, {10, 29}, {10, 25}, {11, 20}},
     };
     for (int width : {1, 2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "pen width " << width);
         std::vector<QImage> pictures;
         for (const auto& points : same) {
             Canvas canvas(40, 40);
@@ -242,8 +291,8 @@ TEST(Canvas, PointsThatLeaveThePolylineUnchangedChangeNoPixel) {
                 canvas.LineTo(points[k].x(), points[k].y());
             pictures.push_back(canvas.render(width == 3 ? 1.5 : 1));
         }
-        EXPECT_EQ(pictures[0], pictures[1]) << width;
-        EXPECT_EQ(pictures[0], pictures[2]) << width;
+        EXPECT_EQ(pictures[0], pictures[1]);
+        EXPECT_EQ(pictures[0], pictures[2]);
     }
 }
 

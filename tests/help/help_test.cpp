@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 
 #include <limits>
+#include <optional>
+#include <ostream>
 
 namespace {
 
@@ -19,36 +21,48 @@ void writeFile(const QString& path, const QByteArray& text) {
     file.write(text);
 }
 
-TEST_F(Help, TimeIntervalAnswers) {
-    struct Case {
-        QLocale::Language language;
-        std::optional<QString> answer; // nullopt: Cancel
-        qint32 interval;
-    };
-    const Case cases[] = {
-        {QLocale::English, std::nullopt, 1000},
-        {QLocale::English, "", 1000},
-        {QLocale::English, "2.5", 2500},
-        {QLocale::German, "2,5", 2500},
-        {QLocale::English, "1.2345", 1234},
-        {QLocale::English, "0.0035", 4},
-        {QLocale::English, "0", 0},
-        {QLocale::English, "-3", -3000},
-        {QLocale::English, "1e300", std::numeric_limits<qint32>::max()},
-        {QLocale::English, "-inf", std::numeric_limits<qint32>::min()},
-    };
-    for (const Case& c : cases) {
-        LocaleScope scope{QLocale(c.language)};
-        state.TimeInterval() = 1000;
-        dialogs.answers = {c.answer};
-        choose(main->mSettingsTime);
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0],
-                  (RecordingDialogs::Shown{"input", "Simulation time interval",
-                                           "Simulation time in sec for 1 year real time|1"}));
-        dialogs.shown.clear();
-        EXPECT_EQ(state.TimeInterval(), c.interval) << c.answer.value_or("(cancel)").toStdString();
-    }
+struct IntervalAnswer {
+    const char* name;
+    QLocale::Language language;
+    std::optional<QString> answer; // nullopt: Cancel
+    qint32 interval;
+};
+
+void PrintTo(const IntervalAnswer& a, std::ostream* os) {
+    *os << a.name;
+}
+
+class TimeInterval : public WindowsTest, public ::testing::WithParamInterface<IntervalAnswer> {};
+
+TEST_P(TimeInterval, AnswerSetsTheIntervalInMilliseconds) {
+    const IntervalAnswer& c = GetParam();
+    LocaleScope scope{QLocale(c.language)};
+    state.TimeInterval() = 1000;
+    dialogs.answers = {c.answer};
+    choose(main->mSettingsTime);
+    const std::vector<RecordingDialogs::Shown> box = {
+        {"input", "Simulation time interval", "Simulation time in sec for 1 year real time|1"}};
+    EXPECT_EQ(dialogs.shown, box);
+    EXPECT_EQ(state.TimeInterval(), c.interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TimeInterval,
+    ::testing::Values(IntervalAnswer{"Cancel", QLocale::English, std::nullopt, 1000},
+                      IntervalAnswer{"Empty", QLocale::English, "", 1000},
+                      IntervalAnswer{"DecimalPoint", QLocale::English, "2.5", 2500},
+                      IntervalAnswer{"GermanDecimalComma", QLocale::German, "2,5", 2500},
+                      IntervalAnswer{"FractionOfAMillisecond", QLocale::English, "1.2345", 1234},
+                      IntervalAnswer{"FewMilliseconds", QLocale::English, "0.0035", 4},
+                      IntervalAnswer{"Zero", QLocale::English, "0", 0},
+                      IntervalAnswer{"Negative", QLocale::English, "-3", -3000},
+                      IntervalAnswer{"Huge", QLocale::English, "1e300",
+                                     std::numeric_limits<qint32>::max()},
+                      IntervalAnswer{"MinusInfinity", QLocale::English, "-inf",
+                                     std::numeric_limits<qint32>::min()}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Help, TimeIntervalBoxOffersTheCurrentIntervalInSeconds) {
     state.TimeInterval() = 1500;
     dialogs.answers = {std::nullopt};
     choose(main->mSettingsTime);
@@ -56,16 +70,25 @@ TEST_F(Help, TimeIntervalAnswers) {
     EXPECT_EQ(state.TimeInterval(), 1500);
 }
 
-TEST_F(Help, NonNumberIntervalReachesTheErrorReportAndKeepsTheValue) {
-    for (const char* answer : {"fast", "nan", "1e306"}) {
-        state.TimeInterval() = 700;
-        dialogs.answers = {QString(answer)};
-        choose(main->mSettingsTime);
-        ASSERT_EQ(dialogs.shown.size(), 2u) << answer;
-        EXPECT_EQ(dialogs.shown[1].kind, "report");
-        dialogs.shown.clear();
-        EXPECT_EQ(state.TimeInterval(), 700) << answer;
-    }
+class NonNumberInterval : public WindowsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NonNumberInterval, ReachesTheErrorReportAndKeepsTheValue) {
+    state.TimeInterval() = 700;
+    dialogs.answers = {QString(GetParam())};
+    choose(main->mSettingsTime);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].kind, "input");
+    EXPECT_EQ(dialogs.shown[1].kind, "report");
+    EXPECT_EQ(state.TimeInterval(), 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NonNumberInterval, ::testing::Values("fast", "nan", "1e306"),
+                         [](const auto& row) {
+                             return std::string(row.param) == "1e306" ? std::string("TooLarge")
+                                                                      : std::string(row.param);
+                         });
+
+TEST_F(Help, NonNumberIntervalIsNamedInTheReport) {
     dialogs.answers = {QString("fast")};
     choose(main->mSettingsTime);
     EXPECT_EQ(dialogs.take(), "\"fast\" is an invalid float");

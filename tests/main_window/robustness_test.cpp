@@ -120,6 +120,10 @@ TEST_F(Robustness, EveryFieldAtItsExtremesEndsInARunAMessageOrAReport) {
     for (bool logistic : {false, true}) {
         for (QLineEdit* edit : edits) {
             for (const QString& text : extremes) {
+                const QString shown = text == longText ? QStringLiteral("100000 sevens") : text;
+                SCOPED_TRACE((edit->objectName() + " = \"" + shown + "\"" +
+                              (logistic ? ", logistic growth" : ""))
+                                 .toStdString());
                 choose(main->mFileSample);
                 if (logistic) {
                     choose(main->mSettingsLogistic);
@@ -128,6 +132,7 @@ TEST_F(Robustness, EveryFieldAtItsExtremesEndsInARunAMessageOrAReport) {
                 main->edEndTime->setText("7");
                 edit->setText(text);
                 for (QPushButton* button : {main->btStart, main->btGraph}) {
+                    SCOPED_TRACE(button->objectName().toStdString());
                     dialogs.shown.clear();
                     button->click();
                     const bool reported = std::any_of(
@@ -137,7 +142,7 @@ TEST_F(Robustness, EveryFieldAtItsExtremesEndsInARunAMessageOrAReport) {
                         dialogs.shown.begin(), dialogs.shown.end(),
                         [](const RecordingDialogs::Shown& d) { return d.kind == "error"; });
                     ++outcomes[reported ? 2 : refused ? 1 : 0];
-                    ASSERT_NE(runState(), "inconsistent");
+                    EXPECT_NE(runState(), "inconsistent");
                 }
                 tickToEnd();
             }

@@ -208,9 +208,7 @@ TEST_F(Shell, PictureTemplatesAreNeverVisible) {
 }
 
 TEST_F(Shell, TabFollowsTheDesignedOrderAndSkipsHiddenControls) {
-    main->show();
-    QApplication::setActiveWindow(main.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_TRUE(showActive());
     const auto walk = [&] {
         main->btStart->setFocus();
         QStringList order{QApplication::focusWidget()->objectName()};
@@ -254,13 +252,17 @@ TEST_F(Shell, EveryControlOfThePanelTellsAScreenReaderWhatItIs) {
         {main->btGraph, "Graph"},
     };
     for (const auto& [control, name] : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), name) << name;
+        EXPECT_NE(accessible, nullptr);
+        if (accessible) {
+            EXPECT_EQ(accessible->text(QAccessible::Name), name);
+        }
     }
     main->btStart->click();
     main->tiBacteriaTimer(&main->tiLV);
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(main->edSimPrey);
+    ASSERT_NE(readout, nullptr);
     EXPECT_EQ(readout->text(QAccessible::Value), "35");
 }
 
@@ -269,11 +271,47 @@ TEST_F(Shell, ClosingTheMainWindowEndsTheEventLoopWithTheGraphWindowOpen) {
     main->show();
     main->btGraph->click();
     ASSERT_TRUE(graph->isVisible());
-    QTimer::singleShot(0, [&] { choose(main->mFileExit); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // a hang fails, not blocks
+    QTimer::singleShot(0, main.get(), [&] { choose(main->mFileExit); });
+    // A hang fails, not blocks; the window's end takes the timer along, so no later test's
+    // event loop meets it.
+    QTimer::singleShot(5000, main.get(), [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(main->isVisible());
     QApplication::setQuitOnLastWindowClosed(true);
 }
+
+// The standard error report: Quit ends the program with a failure status, Continue goes on.
+struct ReportAnswer {
+    const char* name;
+    DialogService::ErrorChoice choice;
+    int status; // of the event loop
+};
+
+void PrintTo(const ReportAnswer& a, std::ostream* os) {
+    *os << a.name;
+}
+
+constexpr int kStillRunning = 42;
+
+class ErrorReport : public WindowsTest, public ::testing::WithParamInterface<ReportAnswer> {};
+
+TEST_P(ErrorReport, AnswerDecidesWhetherTheEventLoopEnds) {
+    main->show();
+    main->edPredator->setText("5,5x");
+    dialogs.reportChoices = {GetParam().choice};
+    QTimer::singleShot(0, main.get(), [&] { main->btGraph->click(); });
+    // After Continue the loop goes on until this ends it; a hang fails, not blocks.
+    QTimer::singleShot(200, main.get(), [] { QCoreApplication::exit(kStillRunning); });
+    EXPECT_EQ(QCoreApplication::exec(), GetParam().status);
+    EXPECT_EQ(dialogs.take(), "\"5,5x\" is an invalid float");
+    EXPECT_TRUE(dialogs.reportChoices.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ErrorReport,
+    ::testing::Values(ReportAnswer{"Quit", DialogService::ErrorChoice::Quit, 1},
+                      ReportAnswer{"Continue", DialogService::ErrorChoice::Continue,
+                                   kStillRunning}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

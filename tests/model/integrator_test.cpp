@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <ostream>
 
 namespace {
 
@@ -95,26 +97,31 @@ TEST(RunModel, PreyOnlyGrowsExponentiallyWithoutLogisticGrowth) {
     EXPECT_NEAR(r.preys.back(), 10 * std::exp(0.3 * 20), 0.01 * r.preys.back());
 }
 
-TEST(RunModel, LogisticPreyMovesTowardsCapacityFromEitherSide) {
-    for (double prey0 : {10.0, 500.0}) {
-        const Series3 r = run(Rates{.logistic = true,
-                                    .prey0 = prey0,
-                                    .predator0 = 0,
-                                    .capacity = 100,
-                                    .a = 1,
-                                    .b = 0,
-                                    .c = 0,
-                                    .d = 0});
-        for (std::size_t i = 1; i < r.preys.size(); ++i) {
-            if (prey0 < 100) {
-                ASSERT_GE(r.preys[i], r.preys[i - 1]);
-            } else {
-                ASSERT_LE(r.preys[i], r.preys[i - 1]);
-            }
-        }
-        EXPECT_NEAR(r.preys.back(), 100, 1e-5) << prey0;
-    }
+class LogisticPrey : public ::testing::TestWithParam<double> {};
+
+TEST_P(LogisticPrey, MovesSteadilyTowardsCapacity) {
+    const double prey0 = GetParam();
+    const Series3 r = run(Rates{.logistic = true,
+                                .prey0 = prey0,
+                                .predator0 = 0,
+                                .capacity = 100,
+                                .a = 1,
+                                .b = 0,
+                                .c = 0,
+                                .d = 0});
+    std::size_t wrongWay = 0;
+    for (std::size_t i = 1; i < r.preys.size() && wrongWay == 0; ++i)
+        if (prey0 < 100 ? r.preys[i] < r.preys[i - 1] : r.preys[i] > r.preys[i - 1])
+            wrongWay = i;
+    EXPECT_EQ(wrongWay, 0u) << "first sample moving away from the capacity";
+    EXPECT_NEAR(r.preys.back(), 100, 1e-5);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromEitherSide, LogisticPrey, ::testing::Values(10.0, 500.0),
+                         [](const auto& row) {
+                             return row.param < 100 ? std::string("BelowCapacity")
+                                                    : std::string("AboveCapacity");
+                         });
 
 TEST(RunModel, InfiniteCapacityBehavesLikeTheClassicalPreyEquation) {
     const Series3 logistic = run(Rates{.logistic = true, .capacity = inf});
@@ -174,37 +181,60 @@ TEST(RunModel, OverflowInStepKLeavesKSamples) {
               FloatErrorKind::Overflow);
 }
 
-TEST(RunModel, ErrorsAreNamedByTheFirstFailingOperation) {
-    struct Case {
-        const char* name;
-        Rates rates;
-        FloatErrorKind kind;
-    };
-    const Case cases[] = {
-        {"N / K with K = 0", {.logistic = true, .capacity = 0}, FloatErrorKind::DivisionByZero},
-        {"0 / 0", {.logistic = true, .prey0 = 0, .capacity = 0}, FloatErrorKind::InvalidOperation},
-        {"inf + -inf in the second sub-step", {.prey0 = inf}, FloatErrorKind::InvalidOperation},
-        {"0 * inf with d = 0",
-         {.prey0 = inf, .predator0 = 0, .d = 0},
-         FloatErrorKind::InvalidOperation},
-        {"inf / inf",
-         {.logistic = true, .prey0 = inf, .capacity = inf},
-         FloatErrorKind::InvalidOperation},
-        {"NaN rate compared by the clamp", {.a = nan}, FloatErrorKind::InvalidOperation},
-        {"b * P overflows", {.predator0 = 1e10, .b = 1e308}, FloatErrorKind::Overflow},
-    };
-    for (const Case& c : cases) {
-        Series3 r;
-        EXPECT_EQ(errorOf([&] {
-                      r = Series3{};
-                      Rates x = c.rates;
-                      RunModel(x.logistic, x.prey0, x.predator0, x.capacity, x.a, x.b, x.c, x.d,
-                               x.e, 1200, 5, r.times, r.preys, r.predators);
-                  }),
-                  c.kind)
-            << c.name;
-    }
+struct ErrorCase {
+    const char* name;
+    const char* operation;
+    Rates rates;
+    FloatErrorKind kind;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.operation;
 }
+
+class RunErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(RunErrors, AreNamedByTheFirstFailingOperation) {
+    const Rates& x = GetParam().rates;
+    Series3 r;
+    EXPECT_EQ(errorOf([&] {
+                  RunModel(x.logistic, x.prey0, x.predator0, x.capacity, x.a, x.b, x.c, x.d, x.e,
+                           1200, 5, r.times, r.preys, r.predators);
+              }),
+              GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, RunErrors,
+                         ::testing::Values(ErrorCase{"DivisionByZeroCapacity",
+                                                     "N / K with K = 0",
+                                                     {.logistic = true, .capacity = 0},
+                                                     FloatErrorKind::DivisionByZero},
+                                           ErrorCase{"ZeroOverZero",
+                                                     "0 / 0",
+                                                     {.logistic = true, .prey0 = 0, .capacity = 0},
+                                                     FloatErrorKind::InvalidOperation},
+                                           ErrorCase{"InfinityMinusInfinity",
+                                                     "inf + -inf in the second sub-step",
+                                                     {.prey0 = inf},
+                                                     FloatErrorKind::InvalidOperation},
+                                           ErrorCase{"ZeroTimesInfinity",
+                                                     "0 * inf with d = 0",
+                                                     {.prey0 = inf, .predator0 = 0, .d = 0},
+                                                     FloatErrorKind::InvalidOperation},
+                                           ErrorCase{
+                                               "InfinityOverInfinity",
+                                               "inf / inf",
+                                               {.logistic = true, .prey0 = inf, .capacity = inf},
+                                               FloatErrorKind::InvalidOperation},
+                                           ErrorCase{"NaNRate",
+                                                     "NaN rate compared by the clamp",
+                                                     {.a = nan},
+                                                     FloatErrorKind::InvalidOperation},
+                                           ErrorCase{"PredationOverflows",
+                                                     "b * P overflows",
+                                                     {.predator0 = 1e10, .b = 1e308},
+                                                     FloatErrorKind::Overflow}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RunModel, ErrorInTheFirstStepLeavesOnlyTheInitialSample) {
     TSimulationValues t, n, p;
@@ -224,39 +254,53 @@ TEST(RunModel, UnderflowIsSilentAndKeepsSubnormals) {
     EXPECT_TRUE(sawSubnormal);
 }
 
-TEST(FloatChecks, OperationsRaiseOnlyWhatTheTrapsWould) {
-    constexpr double big = std::numeric_limits<double>::max();
-    struct Case {
-        const char* name;
-        std::function<void()> op;
-        std::optional<FloatErrorKind> kind;
-    };
-    const Case cases[] = {
-        {"max + max", [] { fp::add(big, big); }, FloatErrorKind::Overflow},
-        {"max * 2", [] { fp::mul(big, 2); }, FloatErrorKind::Overflow},
-        {"1 / 0", [] { fp::div(1, 0); }, FloatErrorKind::DivisionByZero},
-        {"-1 / -0", [] { fp::div(-1, -0.0); }, FloatErrorKind::DivisionByZero},
-        {"0 / 0", [] { fp::div(0, 0); }, FloatErrorKind::InvalidOperation},
-        {"inf - inf", [] { fp::sub(inf, inf); }, FloatErrorKind::InvalidOperation},
-        {"0 * inf", [] { fp::mul(0, inf); }, FloatErrorKind::InvalidOperation},
-        {"NaN < 0", [] { fp::less(nan, 0); }, FloatErrorKind::InvalidOperation},
-        {"0 = NaN", [] { fp::equal(0, nan); }, FloatErrorKind::InvalidOperation},
-        {"inf * 2", [] { fp::mul(inf, 2); }, std::nullopt},
-        {"inf / 0", [] { fp::div(inf, 0); }, std::nullopt},
-        {"NaN + 1", [] { fp::add(nan, 1); }, std::nullopt},
-        {"tiny * tiny", [] { fp::mul(1e-300, 1e-300); }, std::nullopt},
-        {"max / 0.5", [] { fp::div(big, 0.5); }, FloatErrorKind::Overflow},
-    };
-    for (const Case& c : cases) {
-        std::optional<FloatErrorKind> raised;
-        try {
-            c.op();
-        } catch (const FloatingPointError& e) {
-            raised = e.kind();
-        }
-        EXPECT_EQ(raised, c.kind) << c.name;
-    }
+constexpr double big = std::numeric_limits<double>::max();
+
+struct TrapCase {
+    const char* name;
+    const char* operation;
+    std::function<void()> op;
+    std::optional<FloatErrorKind> kind;
+};
+
+void PrintTo(const TrapCase& c, std::ostream* os) {
+    *os << c.operation;
 }
+
+class FloatTraps : public ::testing::TestWithParam<TrapCase> {};
+
+TEST_P(FloatTraps, RaiseOnlyWhatTheTrapsWould) {
+    std::optional<FloatErrorKind> raised;
+    try {
+        GetParam().op();
+    } catch (const FloatingPointError& e) {
+        raised = e.kind();
+    }
+    EXPECT_EQ(raised, GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, FloatTraps,
+    ::testing::Values(
+        TrapCase{"MaxPlusMax", "max + max", [] { fp::add(big, big); }, FloatErrorKind::Overflow},
+        TrapCase{"MaxTimesTwo", "max * 2", [] { fp::mul(big, 2); }, FloatErrorKind::Overflow},
+        TrapCase{"OneOverZero", "1 / 0", [] { fp::div(1, 0); }, FloatErrorKind::DivisionByZero},
+        TrapCase{"MinusOneOverMinusZero", "-1 / -0", [] { fp::div(-1, -0.0); },
+                 FloatErrorKind::DivisionByZero},
+        TrapCase{"ZeroOverZero", "0 / 0", [] { fp::div(0, 0); }, FloatErrorKind::InvalidOperation},
+        TrapCase{"InfMinusInf", "inf - inf", [] { fp::sub(inf, inf); },
+                 FloatErrorKind::InvalidOperation},
+        TrapCase{"ZeroTimesInf", "0 * inf", [] { fp::mul(0, inf); },
+                 FloatErrorKind::InvalidOperation},
+        TrapCase{"NaNLess", "NaN < 0", [] { fp::less(nan, 0); }, FloatErrorKind::InvalidOperation},
+        TrapCase{"NaNEqual", "0 = NaN", [] { fp::equal(0, nan); },
+                 FloatErrorKind::InvalidOperation},
+        TrapCase{"InfTimesTwo", "inf * 2", [] { fp::mul(inf, 2); }, std::nullopt},
+        TrapCase{"InfOverZero", "inf / 0", [] { fp::div(inf, 0); }, std::nullopt},
+        TrapCase{"NaNPlusOne", "NaN + 1", [] { fp::add(nan, 1); }, std::nullopt},
+        TrapCase{"Underflow", "tiny * tiny", [] { fp::mul(1e-300, 1e-300); }, std::nullopt},
+        TrapCase{"MaxOverHalf", "max / 0.5", [] { fp::div(big, 0.5); }, FloatErrorKind::Overflow}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FloatChecks, MessagesAreTheProgramsOwn) {
     EXPECT_STREQ(FloatingPointError(FloatErrorKind::Overflow).what(), "Floating point overflow");

@@ -6,43 +6,59 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <ostream>
 
 namespace {
 
-TEST(TextToFloat, AcceptsAndRefusesByLocale) {
-    struct Case {
-        QLocale::Language language;
-        const char* text;
-        std::optional<double> value; // nullopt: conversion error
-    };
-    const Case cases[] = {
-        {QLocale::English, " 35 ", 35},
-        {QLocale::English, "0.55", 0.55},
-        {QLocale::English, "1e5", 1e5},
-        {QLocale::English, "1,000", std::nullopt},
-        {QLocale::English, "0,55", std::nullopt},
-        {QLocale::English, "12x", std::nullopt},
-        {QLocale::English, "  ", std::nullopt},
-        {QLocale::English, "1e400", std::nullopt},
-        {QLocale::English, "4.9e-324", 4.9e-324},
-        {QLocale::English, "1e-400", 0.0},
-        {QLocale::English, "-0", -0.0},
-        {QLocale::English, "infinity", std::nullopt},
-        {QLocale::German, "0,55", 0.55},
-        {QLocale::German, "0.55", std::nullopt},
-        {QLocale::German, "1.000", std::nullopt},
-        {QLocale::German, "-Inf", -std::numeric_limits<double>::infinity()},
-    };
-    for (const Case& c : cases) {
-        LocaleScope scope{QLocale(c.language)};
-        if (c.value) {
-            const double v = textToFloat(c.text);
-            EXPECT_EQ(v, *c.value) << c.text;
-            EXPECT_EQ(std::signbit(v), std::signbit(*c.value)) << c.text;
-        } else {
-            EXPECT_THROW(textToFloat(c.text), ConversionError) << c.text;
-        }
+struct FloatCase {
+    const char* name;
+    QLocale::Language language;
+    const char* text;
+    std::optional<double> value; // nullopt: conversion error
+};
+
+void PrintTo(const FloatCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" in " << QLocale::languageToString(c.language).toStdString();
+}
+
+class TextToFloat : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(TextToFloat, AcceptsAndRefusesByLocale) {
+    const FloatCase& c = GetParam();
+    LocaleScope scope{QLocale(c.language)};
+    if (c.value) {
+        const double v = textToFloat(c.text);
+        EXPECT_EQ(v, *c.value);
+        EXPECT_EQ(std::signbit(v), std::signbit(*c.value));
+    } else {
+        EXPECT_THROW(textToFloat(c.text), ConversionError);
     }
+}
+
+const FloatCase kFloatCases[] = {
+    {"SpacesAround", QLocale::English, " 35 ", 35},
+    {"DecimalPoint", QLocale::English, "0.55", 0.55},
+    {"Exponent", QLocale::English, "1e5", 1e5},
+    {"GroupSeparator", QLocale::English, "1,000", std::nullopt},
+    {"ForeignDecimalComma", QLocale::English, "0,55", std::nullopt},
+    {"TrailingLetter", QLocale::English, "12x", std::nullopt},
+    {"OnlySpaces", QLocale::English, "  ", std::nullopt},
+    {"BeyondTheRange", QLocale::English, "1e400", std::nullopt},
+    {"SmallestSubnormal", QLocale::English, "4.9e-324", 4.9e-324},
+    {"BelowTheRange", QLocale::English, "1e-400", 0.0},
+    {"NegativeZero", QLocale::English, "-0", -0.0},
+    {"InfinitySpelledOut", QLocale::English, "infinity", std::nullopt},
+    {"GermanDecimalComma", QLocale::German, "0,55", 0.55},
+    {"GermanDecimalPoint", QLocale::German, "0.55", std::nullopt},
+    {"GermanGroupSeparator", QLocale::German, "1.000", std::nullopt},
+    {"GermanMinusInf", QLocale::German, "-Inf", -std::numeric_limits<double>::infinity()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextToFloat, ::testing::ValuesIn(kFloatCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(TextToFloatNaN, AnyCaseAndSignIsNaN) {
     EXPECT_TRUE(std::isnan(textToFloat("nAn")));
     EXPECT_TRUE(std::isnan(textToFloat("+NaN")));
 }
@@ -51,9 +67,10 @@ TEST(TextToInt, RefusesFractionsAndOverflow) {
     EXPECT_EQ(textToInt(" 20 "), 20);
     EXPECT_EQ(textToInt("-3"), -3);
     for (const char* bad : {"5.0", "2147483648", "1e3", "x"}) {
+        SCOPED_TRACE(bad);
         try {
             textToInt(bad);
-            ADD_FAILURE() << bad;
+            ADD_FAILURE() << "no conversion error";
         } catch (const ConversionError& e) {
             EXPECT_EQ(e.message(), QString("\"%1\" is an invalid integer").arg(bad));
         }

@@ -6,18 +6,24 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 // Dialogs that are recorded instead of shown. Input boxes take their answers from a queue
-// (nullopt stands for Cancel); the error report always continues.
+// (nullopt stands for Cancel), and so does the error report (Continue once it is empty).
 class RecordingDialogs : public DialogService {
 public:
     struct Shown {
         QString kind, caption, text;
         bool operator==(const Shown&) const = default;
+        friend void PrintTo(const Shown& s, std::ostream* os) {
+            *os << s.kind.toStdString() << " \"" << s.caption.toStdString()
+                << "\": " << s.text.toStdString();
+        }
     };
     std::vector<Shown> shown;
     std::deque<std::optional<QString>> answers;
+    std::deque<ErrorChoice> reportChoices;
 
     void warning(const QString& caption, const QString& text) override {
         shown.push_back({"warning", caption, text});
@@ -40,7 +46,11 @@ public:
     }
     ErrorChoice errorReport(const QString& message) override {
         shown.push_back({"report", QString(), message});
-        return ErrorChoice::Continue;
+        if (reportChoices.empty())
+            return ErrorChoice::Continue;
+        const ErrorChoice choice = reportChoices.front();
+        reportChoices.pop_front();
+        return choice;
     }
 
     // The text of the one dialog shown since the last take(), or "" when none was.

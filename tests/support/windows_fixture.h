@@ -7,8 +7,10 @@
 #include "recording_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,13 @@ protected:
     TfFvlInspector state{*main};
 
     WindowsTest() { main->attachWindows(graph.get(), help.get()); }
+
+    // Shows the main window as the active window, where the keyboard focus lives.
+    [[nodiscard]] bool showActive() {
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        return QTest::qWaitForWindowActive(main.get());
+    }
 
     // A menu command as the user chooses it.
     static void choose(QAction* item) { item->trigger(); }
