@@ -1,6 +1,9 @@
-// RunModel against the bare arithmetic of the same sub-steps.
+// RunModel against the bare arithmetic of the same sub-steps; the accurate solution and the
+// stochastic run beside it.
 
 #include "integrator.h"
+#include "reference_solution.h"
+#include "stochastic_run.h"
 #include "substep.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +71,65 @@ void BM_BareLoop(benchmark::State& state) {
         bare(c);
 }
 BENCHMARK(BM_BareLoop)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+ParameterSet parametersOf(const Case& c) {
+    return {.Prey0 = 35,
+            .Predator0 = 5,
+            .CarryingCapacity = c.K,
+            .PreyGrowthRate = 0.55,
+            .PredationRate = 0.026,
+            .PredatorDeathRate = 0.84,
+            .PredatorGrowthRate = c.d,
+            .PredationEfficiency = c.e,
+            .Years = c.years,
+            .LogisticGrowth = c.logistic};
+}
+
+// The accurate solution of the same runs: the time a graph window waits for it.
+void BM_ReferenceSolution(benchmark::State& state) {
+    const Case& c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    const ParameterSet p = parametersOf(c);
+    for (auto _ : state) {
+        const ReferenceSolution r = referenceSolution(p, c.years * 240);
+        benchmark::DoNotOptimize(r.Preys.data());
+    }
+}
+BENCHMARK(BM_ReferenceSolution)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Stochastic runs: the sample (a few thousand events), a hundred times the animals, and the
+// prey alone, which multiply until the default event bound stops them: the longest a run
+// with the default bound can take.
+struct StochasticCase {
+    const char* name;
+    ParameterSet p;
+};
+const StochasticCase kStochasticCases[] = {
+    {"sample 20 years", parametersOf(kCases[0])},
+    {"large 20 years",
+     {.Prey0 = 3500,
+      .Predator0 = 500,
+      .PreyGrowthRate = 0.55,
+      .PredationRate = 0.00026,
+      .PredatorDeathRate = 0.84,
+      .PredatorGrowthRate = 0.00028,
+      .Years = 20}},
+    {"prey alone to the event bound", {.Prey0 = 35, .PreyGrowthRate = 0.55, .Years = 2000}},
+};
+
+void BM_StochasticRun(benchmark::State& state) {
+    const StochasticCase& c = kStochasticCases[state.range(0)];
+    state.SetLabel(c.name);
+    qint64 events = 0;
+    for (auto _ : state) {
+        const StochasticRun r = runStochastic(c.p, c.p.Years * 240, 1);
+        events += r.events;
+        benchmark::DoNotOptimize(r.Preys.data());
+    }
+    state.counters["events/s"] =
+        benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StochasticRun)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 template <typename F> double bestOf(int rounds, F&& f) {
     double best = 1e300;

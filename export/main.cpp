@@ -6,6 +6,8 @@
 #include "errors.h"
 #include "integrator.h"
 #include "plot.h"
+#include "reference_solution.h"
+#include "stochastic_run.h"
 #include "text_panel.h"
 
 #include <QCommandLineParser>
@@ -42,6 +44,12 @@ Parameter panel (each option is the text of one edit, read in the user's locale)
   --alternate             use the alternate formulae (efficiency e instead of d)
   --sample                start from the sample set (hare and lynx); options override it
 
+Run (without these, the Euler run of the program):
+  --stochastic SEED       a run with whole animals and chance in place of the Euler run,
+                          reproducible from SEED, a whole number from 0 to 2^64 - 1
+  --reference             add the columns prey_reference,predator_reference to the CSV: an
+                          accurate solution of the same equations
+
 Output (without any of these, CSV goes to standard output):
   --csv FILE              write t,prey,predator, one row per sample ("-": standard output)
   --every N               write only every N-th sample (the first and last always)
@@ -50,7 +58,8 @@ Output (without any of these, CSV goes to standard output):
   --help                  print this text
 
 Exit status: 0 done, 2 a parameter rule failed, 3 a run-time error (a number that does not
-convert, a floating-point error, a file that cannot be written), 64 bad usage.
+convert, a floating-point error, a stochastic run that would take too many events, a file
+that cannot be written), 64 bad usage.
 
 Examples:
   fauvelin-export --sample --csv hare-lynx.csv
@@ -89,9 +98,12 @@ void appendNumber(QByteArray& out, double value) {
     out.append(buffer, result.ptr - buffer);
 }
 
+// With a reference, two more columns; their cells stay empty past the reference's end.
 QByteArray csv(const TSimulationValues& times, const TSimulationValues& preys,
-               const TSimulationValues& predators, qsizetype every) {
-    QByteArray out("t,prey,predator\n");
+               const TSimulationValues& predators, qsizetype every,
+               const ReferenceSolution* reference) {
+    QByteArray out(reference ? "t,prey,predator,prey_reference,predator_reference\n"
+                             : "t,prey,predator\n");
     const std::size_t last = times.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) {
         if (i % static_cast<std::size_t>(every) != 0 && i != last)
@@ -101,6 +113,14 @@ QByteArray csv(const TSimulationValues& times, const TSimulationValues& preys,
         appendNumber(out, preys[i]);
         out.append(',');
         appendNumber(out, predators[i]);
+        if (reference && i < reference->Preys.size()) {
+            out.append(',');
+            appendNumber(out, reference->Preys[i]);
+            out.append(',');
+            appendNumber(out, reference->Predators[i]);
+        } else if (reference) {
+            out.append(",,");
+        }
         out.append('\n');
     }
     return out;
@@ -140,9 +160,9 @@ int main(int argc, char* argv[]) {
     for (const EditOption& option : kEditOptions)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(option.name), {}, QStringLiteral("text")));
-    for (const char* flag : {"logistic", "alternate", "sample", "captions", "help"})
+    for (const char* flag : {"logistic", "alternate", "sample", "reference", "captions", "help"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
-    for (const char* option : {"csv", "png", "every"})
+    for (const char* option : {"csv", "png", "every", "stochastic"})
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(option), {}, QStringLiteral("value")));
     if (!parser.parse(QCoreApplication::arguments()))
@@ -161,6 +181,14 @@ int main(int argc, char* argv[]) {
         if (!ok || every < 1)
             return usage(QStringLiteral("--every needs a whole number of at least 1"));
     }
+    const bool stochastic = parser.isSet(QStringLiteral("stochastic"));
+    quint64 seed = 0;
+    if (stochastic) {
+        bool ok = false;
+        seed = parser.value(QStringLiteral("stochastic")).toULongLong(&ok, 10);
+        if (!ok)
+            return usage(QStringLiteral("--stochastic needs a whole number from 0 to 2^64 - 1"));
+    }
 
     TextPanel panel;
     panel.onWarning = [](const QString& caption, const QString& message) {
@@ -177,6 +205,8 @@ int main(int argc, char* argv[]) {
     ParameterSet parameters;
     QString error;
     TSimulationValues times, preys, predators;
+    ReferenceSolution reference;
+    const bool referenceWanted = parser.isSet(QStringLiteral("reference"));
     qint32 steps = 0;
     try {
         ReadParameters(panel, parameters, error);
@@ -185,7 +215,25 @@ int main(int argc, char* argv[]) {
             return kRuleFailed;
         }
         steps = stepsForYears(parameters.Years);
-        RunModel(parameters, steps, times, preys, predators);
+        if (stochastic) {
+            StochasticRun run = runStochastic(parameters, steps, seed);
+            if (run.end != StochasticEnd::Complete) {
+                std::fprintf(stderr, "%s\n", qPrintable(stochasticEndMessage(run)));
+                return kRunTimeError;
+            }
+            times = std::move(run.Times);
+            preys = std::move(run.Preys);
+            predators = std::move(run.Predators);
+        } else {
+            RunModel(parameters, steps, times, preys, predators);
+        }
+        if (referenceWanted) {
+            reference = referenceSolution(parameters, steps);
+            if (reference.end != ReferenceEnd::Complete)
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(referenceEndMessage(reference.end,
+                                                            times[reference.Preys.size() - 1])));
+        }
     } catch (const ProgramError& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return kRunTimeError;
@@ -214,7 +262,8 @@ int main(int argc, char* argv[]) {
         const QString file = parser.isSet(QStringLiteral("csv"))
                                  ? parser.value(QStringLiteral("csv"))
                                  : QStringLiteral("-");
-        if (!writeFile(file, csv(times, preys, predators, every)))
+        if (!writeFile(file,
+                       csv(times, preys, predators, every, referenceWanted ? &reference : nullptr)))
             return kRunTimeError;
     }
     return 0;

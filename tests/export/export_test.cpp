@@ -3,6 +3,9 @@
 #include "canvas.h"
 #include "integrator.h"
 #include "plot.h"
+#include "reference_solution.h"
+#include "sample_parameters.h"
+#include "stochastic_run.h"
 
 #include <QImage>
 #include <QProcess>
@@ -102,7 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSamples",
                     {"--sample", "--every", "0"},
                     64,
-                    "--every needs a whole number of at least 1"}),
+                    "--every needs a whole number of at least 1"},
+        FailureCase{"SeedNotAWholeNumber",
+                    {"--sample", "--stochastic", "-1"},
+                    64,
+                    "--stochastic needs a whole number from 0 to 2^64 - 1"},
+        FailureCase{"StochasticPopulationTooLarge",
+                    {"--sample", "--prey", "1e16", "--stochastic", "1"},
+                    3,
+                    "The stochastic run counts every animal: it takes initial populations of at "
+                    "most 1e+15."}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Export, HelpListsTheOptions) {
@@ -117,6 +129,51 @@ TEST(Export, SingleSpeciesWarningGoesToStandardErrorAndTheRunGoesOn) {
     EXPECT_EQ(r.err.trimmed(),
               "Single species model: No predators: Prey population will grow infinitely.");
     EXPECT_TRUE(r.out.contains("\n20,2095330.8484304296,0\n")) << r.out.toStdString();
+}
+
+TEST(Export, StochasticRunReplacesTheEulerRunWithWholeAnimals) {
+    const Result seven = exportRun({"--sample", "--stochastic", "7"});
+    ASSERT_EQ(seven.status, 0) << seven.err.toStdString();
+    EXPECT_EQ(exportRun({"--sample", "--stochastic", "7"}).out, seven.out);
+    EXPECT_NE(exportRun({"--sample", "--stochastic", "8"}).out, seven.out);
+
+    const QStringList lines = seven.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4802);
+    EXPECT_EQ(lines[0], "t,prey,predator");
+    EXPECT_EQ(lines[1], "0,35,5");
+    EXPECT_TRUE(lines[2].startsWith("0.004166666666666667,"));
+    const StochasticRun run = runStochastic(kSampleSet, 4800, 7);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(',');
+        ASSERT_EQ(cells.size(), 3);
+        ASSERT_EQ(cells[1], QString::number(static_cast<qint64>(run.Preys[i - 1]))) << i;
+        ASSERT_EQ(cells[2], QString::number(static_cast<qint64>(run.Predators[i - 1]))) << i;
+    }
+}
+
+TEST(Export, ReferenceAddsTheAccurateSolutionAsTwoColumns) {
+    const Result r = exportRun({"--sample", "--reference", "--every", "4800"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "t,prey,predator,prey_reference,predator_reference");
+    EXPECT_EQ(lines[1], "0,35,5,35,5");
+    const QStringList last = lines[2].split(',');
+    ASSERT_EQ(last.size(), 5);
+    EXPECT_EQ(last.mid(0, 3).join(','), "20,30.746901369085798,4.87817043060183");
+    const ReferenceSolution accurate = referenceSolution(kSampleSet, 4800);
+    EXPECT_EQ(last[3].toDouble(), accurate.Preys[4800]);
+    EXPECT_EQ(last[4].toDouble(), accurate.Predators[4800]);
+
+    // The equations' prey passes the largest double before the end; the Euler run's, slower,
+    // does not: the reference cells stay empty from there on.
+    const Result beyond =
+        exportRun({"--prey", "5.9e-300", "--prey-growth", "280", "--years", "5", "--reference"});
+    ASSERT_EQ(beyond.status, 0) << beyond.err.toStdString();
+    EXPECT_TRUE(beyond.err.contains("The accurate solution ends at 4.99 years: its populations "
+                                    "leave the range of numbers the program can hold."))
+        << beyond.err.toStdString();
+    EXPECT_TRUE(beyond.out.endsWith(",0,,\n")) << beyond.out.right(200).toStdString();
 }
 
 TEST(Export, PngIsThePlotOfTheGraphWindow) {

@@ -1,17 +1,21 @@
 // Feeds arbitrary bytes through what a student's typing reaches: the parameter panel's
 // eleven texts (the ten edits and the time-interval answer) and the two check marks, then
-// the model, the sprite budget and the whole plot on a real canvas. Every input must end in a
-// run, an error text or one of the program's run-time errors.
+// the model, the sprite budget, the whole plot on a real canvas, the accurate solution and a
+// run with chance. Every input must end in a run, an error text or one of the program's
+// run-time errors.
 //
 // Input: byte 0 holds the check marks (bit 0 logistic growth, bit 1 alternate formulae); the
 // rest is split at newlines into the texts, in the order of the panel.
 
 #include "canvas.h"
+#include "drift.h"
 #include "errors.h"
 #include "integrator.h"
 #include "parameters.h"
 #include "plot.h"
+#include "reference_solution.h"
 #include "start_check.h"
+#include "stochastic_run.h"
 #include "text_panel.h"
 #include "time_interval.h"
 
@@ -78,6 +82,15 @@ void run(const uint8_t* data, size_t size) {
     GraphDrawCurves(canvas, steps, parameters.Years, g.XLeft, g.XRight, g.YTop, g.YBottom, times,
                     preys, predators);
     canvas.bitmap();
+
+    // The accurate solution, the drift figure and a run with chance, each bounded so that
+    // every input stays fast.
+    const ReferenceSolution accurate =
+        referenceSolution(shortRun, stepsForYears(shortRun.Years), 20'000);
+    eulerDrift(shortRun, preys, predators, accurate.Preys, accurate.Predators);
+    StochasticLimits limits;
+    limits.maxEvents = 20'000;
+    stochasticEndMessage(runStochastic(shortRun, stepsForYears(shortRun.Years), 1, limits));
 }
 
 } // namespace
