@@ -1,5 +1,5 @@
-// The Graph click, a Start with 500 sprites and the ticks of a run, on the real windows
-// (offscreen).
+// The Graph click, a Start with 500 sprites, the ticks of a run and the help window with long
+// texts, on the real windows (offscreen).
 
 #include "fvl_graph.h"
 #include "fvl_help.h"
@@ -8,6 +8,8 @@
 #include "recording_dialogs.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +74,37 @@ void BM_TicksOfAFullRun(benchmark::State& state) {
         static_cast<double>(ticks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TicksOfAFullRun)->Unit(benchmark::kMillisecond);
+
+// The help window showing a text that is one line of the given number of KiB, or that many
+// KiB of lines of 70 characters.
+void showHelpText(benchmark::State& state, bool oneLine) {
+    QTemporaryDir folder;
+    const qsizetype size = state.range(0) * 1024;
+    QByteArray text = oneLine ? QByteArray(size, 'x') : QByteArray();
+    while (text.size() < size)
+        text += QByteArray(70, 'y') + '\n';
+    {
+        QFile file(folder.filePath("help1.txt"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            state.SkipWithError("cannot write the help file");
+    }
+    TfFvlH help{HelpFiles({folder.path()})};
+    for (auto _ : state) {
+        help.showHelpFile("help1.txt");
+        help.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_HelpWithOneLongLine(benchmark::State& state) {
+    showHelpText(state, true);
+}
+BENCHMARK(BM_HelpWithOneLongLine)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_HelpOfShortLines(benchmark::State& state) {
+    showHelpText(state, false);
+}
+BENCHMARK(BM_HelpOfShortLines)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

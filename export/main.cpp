@@ -10,13 +10,23 @@
 #include "stochastic_run.h"
 #include "text_panel.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,10 +101,11 @@ int usage(const QString& problem) {
     return kUsage;
 }
 
-// The shortest text that reads back as the same double, with a full stop.
+// The shortest text that reads back as the same double, with a full stop. A zero is written 0
+// whatever its sign: a population of -0 (a negative underflow read as zero) is none.
 void appendNumber(QByteArray& out, double value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value);
     out.append(buffer, result.ptr - buffer);
 }
 
@@ -126,16 +137,111 @@ QByteArray csv(const TSimulationValues& times, const TSimulationValues& preys,
     return out;
 }
 
-bool writeFile(const QString& name, const QByteArray& data) {
-    QFile file;
-    const bool opened = name == u"-" ? file.open(stdout, QIODevice::WriteOnly)
-                                     : (file.setFileName(name), file.open(QIODevice::WriteOnly));
-    if (!opened || file.write(data) != data.size()) {
-        std::fprintf(stderr, "Cannot write \"%s\": %s\n", qPrintable(name),
-                     qPrintable(file.errorString()));
-        return false;
+// A standard output or error that the caller closed is given a descriptor that refuses
+// writes, so that no file the tool opens later takes its number and receives what was meant
+// for the stream; writing standard output then fails as it would have.
+void keepStandardStreamsTaken() {
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int placeholder = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (placeholder >= 0 && placeholder != stream) {
+            ::dup2(placeholder, stream);
+            ::close(placeholder);
+        }
+    }
+}
+
+int cannotWrite(const QString& output, const QString& reason) {
+    std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(output), qPrintable(reason));
+    return kRunTimeError;
+}
+
+QString quoted(const QString& file) {
+    return u'"' + file + u'"';
+}
+
+// Qt reads the command line as UTF-8 and turns bytes that are not into U+FFFD, so a file name
+// with such bytes would be written under another name: it is refused instead.
+bool nameIsAsTyped(const QString& file, int argc, char** argv) {
+    if (!file.contains(QChar::ReplacementCharacter))
+        return true;
+    const QByteArray bytes = QFile::encodeName(file);
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArrayView(argv[i]).endsWith(bytes))
+            return true;
+    }
+    return false;
+}
+
+// Where an output goes: standard output when no file is named; a device or a pipe directly;
+// any other file through a QSaveFile, which replaces the file only once the whole output is
+// written, so that a failure leaves no partial file. Check isOpen() and errorString().
+std::unique_ptr<QFileDevice> openOutput(const std::optional<QString>& file) {
+    if (!file) {
+        auto out = std::make_unique<QFile>();
+        out->open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+        return out;
+    }
+    const QFileInfo info(*file);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        auto out = std::make_unique<QFile>(*file);
+        out->open(QIODevice::WriteOnly);
+        return out;
+    }
+    auto out = std::make_unique<QSaveFile>(*file);
+    out->open(QIODevice::WriteOnly);
+    return out;
+}
+
+// Ends an output: flushes and closes it, committing a save file. Returns the reason when the
+// flush or the close failed, else an empty text. A save file is flushed and synced to disk
+// before its commit, which would replace the file even when its own last flush failed.
+QString finishOutput(QFileDevice& out) {
+    if (auto* saved = qobject_cast<QSaveFile*>(&out)) {
+        if (!saved->flush())
+            return saved->errorString();
+        if (::fsync(saved->handle()) != 0)
+            return qt_error_string(errno);
+        return saved->commit() ? QString() : saved->errorString();
+    }
+    const bool flushed = out.flush();
+    out.close();
+    return flushed && out.error() == QFileDevice::NoError ? QString() : out.errorString();
+}
+
+// Writes all of data; a write that stops short (a disk that fills up) is retried with the
+// rest, which then fails with the reason.
+bool writeAll(QIODevice& out, const QByteArray& data) {
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 chunk = out.write(data.constData() + written, data.size() - written);
+        if (chunk <= 0)
+            return false;
+        written += chunk;
     }
     return true;
+}
+
+// Writes data whole to the file, or to standard output when none is named; a failure is
+// reported naming the output and the reason, and gives the exit status.
+int writeOutput(const std::optional<QString>& file, const QByteArray& data) {
+    const auto out = openOutput(file);
+    const QString failure =
+        out->isOpen() && writeAll(*out, data) ? finishOutput(*out) : out->errorString();
+    if (!failure.isEmpty())
+        return cannotWrite(file ? quoted(*file) : QStringLiteral("standard output"), failure);
+    return 0;
+}
+
+QByteArray pngOf(const QImage& image, QString& error) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        error = writer.errorString();
+    return png;
 }
 
 // Qt's remark about a missing runtime folder (the offscreen platform as root, for example)
@@ -151,6 +257,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 } // namespace
 
 int main(int argc, char* argv[]) {
+    keepStandardStreamsTaken();
     // Drawing the plot needs fonts but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
@@ -242,29 +349,36 @@ int main(int argc, char* argv[]) {
     const bool captions = parser.isSet(QStringLiteral("captions"));
     const bool png = parser.isSet(QStringLiteral("png"));
     const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png);
+    const QString pngFile = parser.value(QStringLiteral("png"));
+    const QString csvFile = parser.value(QStringLiteral("csv"));
+    for (const QString& file : {pngFile, csvFile}) {
+        if (!nameIsAsTyped(file, argc, argv))
+            return cannotWrite(quoted(file), QStringLiteral("The name is not valid UTF-8"));
+    }
     if (captions) {
         const QString lines = graphTitle(parameters) + u'\n' + parameterLine(parameters) + u'\n';
-        std::fputs(lines.toUtf8().constData(), stdout);
-        std::fflush(stdout);
+        if (const int status = writeOutput(std::nullopt, lines.toUtf8()))
+            return status;
     }
     if (png) {
         const PlotGeometry geometry = plotGeometryFor(1140, 600);
         Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
         graphDraw(canvas, geometry, parameters.PreyName, parameters.PredatorName, steps,
                   parameters.Years, times, preys, predators);
-        const QString file = parser.value(QStringLiteral("png"));
-        if (!canvas.bitmap().save(file, "PNG")) {
-            std::fprintf(stderr, "Cannot write \"%s\"\n", qPrintable(file));
-            return kRunTimeError;
-        }
+        QString encodingError;
+        const QByteArray picture = pngOf(canvas.bitmap(), encodingError);
+        if (!encodingError.isEmpty())
+            return cannotWrite(quoted(pngFile), encodingError);
+        if (const int status = writeOutput(pngFile, picture))
+            return status;
     }
     if (csvWanted) {
-        const QString file = parser.isSet(QStringLiteral("csv"))
-                                 ? parser.value(QStringLiteral("csv"))
-                                 : QStringLiteral("-");
-        if (!writeFile(file,
-                       csv(times, preys, predators, every, referenceWanted ? &reference : nullptr)))
-            return kRunTimeError;
+        const std::optional<QString> file = !parser.isSet(QStringLiteral("csv")) || csvFile == u"-"
+                                                ? std::nullopt
+                                                : std::optional(csvFile);
+        if (const int status = writeOutput(
+                file, csv(times, preys, predators, every, referenceWanted ? &reference : nullptr)))
+            return status;
     }
     return 0;
 }

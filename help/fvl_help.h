@@ -13,7 +13,8 @@ public:
     void btCloseClick(QObject* Sender);
 
     // Replaces the text with the named help file and shows the window, bringing it to the
-    // front. Throws FileOpenError, leaving text and window as they were.
+    // front; a line longer than a few thousand characters is shown as several. Throws
+    // FileOpenError, leaving text and window as they were.
     void showHelpFile(const QString& name);
 
 private:

@@ -11,8 +11,12 @@ public:
     // The standard folders: the working directory, <prefix>/share/fauvelin, the executable's.
     static HelpFiles standard();
 
+    // Help texts are read whole, so they are held to this size.
+    static constexpr qint64 kMaxBytes = 1024 * 1024;
+
     // The file's text, read as UTF-8 with its lines separated by LF. Throws FileOpenError
-    // naming the file when no folder has it or it cannot be read.
+    // naming the file when no folder has it, when it is not a regular file (a folder, a pipe,
+    // a device: never waited on), when it cannot be read, or when it holds more than kMaxBytes.
     QString read(const QString& name) const;
 
 private:

@@ -30,7 +30,7 @@ private:
     FloatErrorKind kind_;
 };
 
-// A help text that cannot be opened; the message names the file.
+// A help text that cannot be opened or is too large; the message names the file.
 class FileOpenError : public ProgramError {
 public:
     using ProgramError::ProgramError;

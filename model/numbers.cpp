@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "fp_checks.h"
 
+#include <QList>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -17,13 +18,24 @@ QLocale userLocale() {
     return locale;
 }
 
-// Qt refuses a value that overflows or underflows to zero. An underflow is no error in this
-// program, so a well-formed number that Qt refused as zero reads as a signed zero.
-bool isPlainNumberSyntax(const QString& trimmed, const QLocale& locale) {
-    const QString point = QRegularExpression::escape(locale.decimalPoint());
-    const QRegularExpression pattern(
-        QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(point));
-    return pattern.match(trimmed).hasMatch();
+// Qt refuses a number whose value underflows, reading it as 0 just like a text that is no
+// number at all. An underflow is no error in this program. The same text with every digit made
+// 0 cannot underflow and keeps every sign, separator and exponent mark: when Qt reads that, the
+// text was a well-formed number of the locale, and it reads as the zero Qt made of it, with the
+// sign as written. Decimal digits come in runs of ten from 0 to 9, so a digit minus its value
+// is the 0 of its own script.
+std::optional<double> underflowedZero(const QString& trimmed, const QLocale& locale) {
+    QList<uint> codes = trimmed.toUcs4();
+    for (uint& code : codes) {
+        if (QChar::category(code) == QChar::Number_DecimalDigit)
+            code -= static_cast<uint>(QChar::digitValue(code));
+    }
+    bool ok = false;
+    const double zero = locale.toDouble(
+        QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), codes.size()), &ok);
+    if (!ok || zero != 0)
+        return std::nullopt;
+    return zero;
 }
 
 } // namespace
@@ -39,8 +51,10 @@ double textToFloat(const QString& text) {
     const double value = locale.toDouble(trimmed, &ok);
     if (ok)
         return value;
-    if (value == 0 && isPlainNumberSyntax(trimmed, locale))
-        return trimmed.startsWith(u'-') ? -0.0 : 0.0;
+    if (value == 0) {
+        if (const auto zero = underflowedZero(trimmed, locale))
+            return *zero;
+    }
     throw ConversionError(QStringLiteral("\"%1\" is an invalid float").arg(text));
 }
 

@@ -7,13 +7,18 @@
 #include "sample_parameters.h"
 #include "stochastic_run.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,12 +27,16 @@ struct Result {
     QString out, err;
 };
 
-Result exportRun(const QStringList& arguments, const QString& locale = "C.UTF-8") {
+// Runs the tool; setUp may redirect or close its streams before it starts.
+Result exportRun(const QStringList& arguments, const QString& locale = "C.UTF-8",
+                 const std::function<void(QProcess&)>& setUp = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", locale);
     environment.remove("DISPLAY");
     process.setProcessEnvironment(environment);
+    if (setUp)
+        setUp(process);
     process.start(FAUVELIN_EXPORT, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -121,6 +130,117 @@ TEST(Export, HelpListsTheOptions) {
     const Result help = exportRun({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("--predator-growth"));
+}
+
+QStringList filesIn(const QTemporaryDir& folder) {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+void stdoutTo(QProcess& process, const QString& file) {
+    process.setStandardOutputFile(file);
+}
+
+void stdoutClosed(QProcess& process) {
+    process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+}
+
+// Every output that cannot be written whole ends the run with status 3 and a message that
+// names the output and the reason, and leaves no file behind.
+TEST(Export, FailedWritesAreReportedAndLeaveNoFile) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("missing/run.csv");
+    struct Case {
+        QStringList arguments;
+        std::function<void(QProcess&)> setUp;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"--csv", "/dev/full", "--every", "240"}, {}, R"("/dev/full": No space left on device)"},
+        {{"--png", "/dev/full"}, {}, R"("/dev/full": No space left on device)"},
+        {{"--captions"},
+         [](QProcess& p) { stdoutTo(p, "/dev/full"); },
+         "standard output: No space left on device"},
+        {{"--csv", "-", "--every", "4800"},
+         [](QProcess& p) { stdoutTo(p, "/dev/full"); },
+         "standard output: No space left on device"},
+        {{"--captions"}, stdoutClosed, "standard output: Bad file descriptor"},
+        {{"--every", "4800"}, stdoutClosed, "standard output: Bad file descriptor"},
+        {{"--csv", missing}, {}, "\"" + missing + "\": No such file or directory"},
+        {{"--png", folder.path()}, {}, "\"" + folder.path() + "\": Filename refers to a directory"},
+    };
+    for (const Case& c : cases) {
+        const Result r = exportRun(QStringList{"--sample"} + c.arguments, "C.UTF-8", c.setUp);
+        EXPECT_EQ(r.status, 3) << c.message.toStdString();
+        EXPECT_EQ(r.err.toStdString(), ("Cannot write " + c.message + "\n").toStdString());
+        EXPECT_EQ(filesIn(folder), QStringList()) << c.message.toStdString();
+    }
+}
+
+// Qt reads the command line as UTF-8: a file name with other bytes would come out under
+// another name, so it is refused.
+TEST(Export, AFileNameThatIsNotUtf8IsRefused) {
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(
+        "sh", {"-c", R"sh(exec "$0" --sample --csv "$(printf 'run\377.csv')")sh", FAUVELIN_EXPORT});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 3);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "Cannot write \"run\uFFFD.csv\": The name is not valid UTF-8\n");
+    EXPECT_EQ(filesIn(folder), QStringList());
+}
+
+// A small disk of its own (a tmpfs, which only root can mount): a file that does not fit is
+// reported and never replaces what was there.
+TEST(Export, AFullDiskLeavesTheFileAsItWas) {
+    QTemporaryDir folder;
+    if (::geteuid() != 0 ||
+        QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=16k", "tmpfs", folder.path()}) != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const std::unique_ptr<QTemporaryDir, void (*)(QTemporaryDir*)> unmount(
+        &folder, [](QTemporaryDir* mounted) { QProcess::execute("umount", {mounted->path()}); });
+    const QString csv = folder.filePath("run.csv");
+    {
+        QFile old(csv);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier run\n");
+    }
+    const QString png = folder.filePath("plot.png");
+    const QString out = folder.filePath("out.txt");
+    struct Case {
+        QStringList arguments;
+        std::function<void(QProcess&)> setUp;
+        QString output;
+    };
+    const Case cases[] = {
+        {{"--csv", csv, "--every", "10"}, {}, '"' + csv + '"'},
+        {{"--png", png}, {}, '"' + png + '"'},
+        {{"--csv", "-", "--every", "10"},
+         [&out](QProcess& p) { stdoutTo(p, out); },
+         "standard output"},
+    };
+    for (const Case& c : cases) {
+        const Result r = exportRun(QStringList{"--sample"} + c.arguments, "C.UTF-8", c.setUp);
+        EXPECT_EQ(r.status, 3) << c.output.toStdString();
+        EXPECT_EQ(r.err.toStdString(),
+                  ("Cannot write " + c.output + ": No space left on device\n").toStdString());
+        QFile::remove(out);
+        EXPECT_EQ(filesIn(folder), QStringList{"run.csv"});
+    }
+    QFile kept(csv);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), "earlier run\n");
+
+    const Result fits = exportRun({"--sample", "--every", "2400", "--csv", csv});
+    EXPECT_EQ(fits.status, 0) << fits.err.toStdString();
+}
+
+// A negative underflow reads as a zero population, which is written 0.
+TEST(Export, AZeroPopulationIsWrittenAsZero) {
+    const Result r = exportRun({"--sample", "--prey", "-1e-400", "--every", "4800"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "t,prey,predator\n0,0,5\n20,0,2.527522455976087e-07\n");
 }
 
 TEST(Export, SingleSpeciesWarningGoesToStandardErrorAndTheRunGoesOn) {

@@ -4,8 +4,9 @@
 // run with chance. Every input must end in a run, an error text or one of the program's
 // run-time errors.
 //
-// Input: byte 0 holds the check marks (bit 0 logistic growth, bit 1 alternate formulae); the
-// rest is split at newlines into the texts, in the order of the panel.
+// Input: byte 0 holds the check marks (bit 0 logistic growth, bit 1 alternate formulae) and, in
+// bits 2 to 4, the user's locale; the rest is split at newlines into the texts, in the order of
+// the panel.
 
 #include "canvas.h"
 #include "drift.h"
@@ -20,6 +21,7 @@
 #include "time_interval.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -38,7 +40,13 @@ constexpr std::array kEdits = {PanelEdit::PreyName,           PanelEdit::Prey,
 // still gets the period as read, as the tick and axis code must cope with any.
 constexpr qint32 kFuzzYears = 6;
 
+// Locales whose numbers differ from C's: decimal comma, other digits, signs with bidirectional
+// marks, an exponent mark that is not "e".
+const char* const kLocales[8] = {"C",     "de_DE", "sv_SE", "fr_FR",
+                                 "ar_EG", "fa_IR", "et_EE", "uk_UA"};
+
 void run(const uint8_t* data, size_t size) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(kLocales[(data[0] >> 2) & 7])));
     TextPanel panel;
     panel.logistic = data[0] & 1;
     panel.alternate = data[0] & 2;

@@ -11,6 +11,8 @@
 #include <optional>
 #include <ostream>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Help = WindowsTest;
@@ -135,6 +137,59 @@ TEST(HelpFiles, WorkingDirectoryWinsThenTheProgramsFolders) {
     ASSERT_TRUE(QDir(first.path()).mkdir("help3.txt"));
     EXPECT_THROW(files.read("help3.txt"), FileOpenError);
     EXPECT_THROW(files.read("help4.txt"), FileOpenError);
+}
+
+// What a help file can be besides a text: each ends at once in a message naming the file, and
+// nothing blocks on a pipe or reads on without end from a device.
+TEST(HelpFiles, FilesThatAreNoTextEndInAMessage) {
+    QTemporaryDir folder;
+    const HelpFiles files({folder.path()});
+    const auto path = [&folder](const char* name) {
+        return QFile::encodeName(folder.filePath(name));
+    };
+    ASSERT_EQ(::mkfifo(path("pipe.txt").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.txt")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.txt"));
+    writeFile(folder.filePath("large.txt"), QByteArray(2 * 1024 * 1024, 'x'));
+    writeFile(folder.filePath("limit.txt"), QByteArray(HelpFiles::kMaxBytes, 'x'));
+    writeFile(folder.filePath("over.txt"), QByteArray(HelpFiles::kMaxBytes + 1, 'x'));
+    const std::pair<const char*, const char*> cases[] = {
+        {"pipe.txt", "Cannot open file \"pipe.txt\". It is not a regular file."},
+        {"zero.txt", "Cannot open file \"zero.txt\". It is not a regular file."},
+        {"folder.txt", "Cannot open file \"folder.txt\". It is a folder."},
+        {"large.txt", "File \"large.txt\" is too large. A help text holds at most 1 MiB."},
+        {"over.txt", "File \"over.txt\" is too large. A help text holds at most 1 MiB."},
+    };
+    for (const auto& [name, message] : cases) {
+        try {
+            files.read(name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const FileOpenError& e) {
+            EXPECT_EQ(e.message(), message);
+        }
+    }
+    EXPECT_EQ(files.read("limit.txt").size(), HelpFiles::kMaxBytes);
+}
+
+TEST_F(Help, APipeInPlaceOfTheHelpTextIsReported) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(helpFolder.filePath("help1.txt")).constData(), 0600), 0);
+    choose(main->mHelpLV);
+    EXPECT_EQ(dialogs.take(), "Cannot open file \"help1.txt\". It is not a regular file.");
+    EXPECT_TRUE(help->isHidden());
+}
+
+// A line of a megabyte is shown in pieces the box wraps quickly; short lines stay as they are.
+TEST_F(Help, AVeryLongLineIsShownInPieces) {
+    const QByteArray line(1000000, 'x');
+    writeFile(helpFolder.filePath("help1.txt"), "first\n" + line + "\nlast\n");
+    choose(main->mHelpLV);
+    ASSERT_TRUE(help->isVisible());
+    const QStringList shown = help->memoHelp->toPlainText().split(u'\n');
+    ASSERT_GT(shown.size(), 4);
+    EXPECT_EQ(shown.first(), "first");
+    EXPECT_EQ(shown.mid(1, shown.size() - 3).join(QString()), QString::fromLatin1(line));
+    EXPECT_EQ(shown[1].size(), 4096);
+    EXPECT_EQ(shown.sliced(shown.size() - 2), (QStringList{"last", ""}));
 }
 
 TEST_F(Help, HelpWindowLayout) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -61,6 +62,112 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextToFloat, ::testing::ValuesIn(kFloatCases),
 TEST(TextToFloatNaN, AnyCaseAndSignIsNaN) {
     EXPECT_TRUE(std::isnan(textToFloat("nAn")));
     EXPECT_TRUE(std::isnan(textToFloat("+NaN")));
+}
+
+// How a user of a locale types a number: ASCII digits and signs (which every locale takes) or
+// the locale's own, always the locale's decimal separator, and an exponent mark.
+struct Spelling {
+    bool localDigits;
+    QString minus, plus, exponent;
+
+    QString of(const QLocale& locale, const QString& text) const {
+        const char32_t zero = localDigits ? locale.zeroDigit().toUcs4().at(0) : U'0';
+        QString out;
+        for (const QChar c : text) {
+            if (c.isDigit()) {
+                const char32_t digit = zero + static_cast<char32_t>(c.digitValue());
+                out += QString::fromUcs4(&digit, 1);
+            } else if (c == u'.') {
+                out += locale.decimalPoint();
+            } else {
+                out += c == u'-' ? minus : c == u'+' ? plus : c == u'e' ? exponent : QString(c);
+            }
+        }
+        return out;
+    }
+};
+
+// Every number text, in every locale Qt knows, reads as the number written or is refused with
+// the conversion error; it never becomes another number. Qt takes no exponent at all in some
+// locales and not the bidirectional marks of some locales' signs: what it refuses stays
+// refused. An underflowing number reads as zero exactly when its twin of the same spelling,
+// whose value is in range, reads.
+TEST(TextToFloat, EveryLocaleReadsNumbersAsWrittenOrRefusesThem) {
+    struct Row {
+        QString text;
+        std::optional<double> value; // nullopt: refused
+        QString twin = {};           // for an underflow
+    };
+    const QString tiny = "0." + QString(400, u'0') + "1";
+    const Row rows[] = {
+        {"35", 35},
+        {"0.55", 0.55},
+        {"-0.5", -0.5},
+        {"+7", 7},
+        {"-0", -0.0},
+        {"1e1", 10},
+        {"2.5e-3", 0.0025},
+        {"-4e+2", -400},
+        {"4.9e-324", 4.9e-324},
+        {"1e-400", 0.0, "1e-40"},
+        {"-1e-400", -0.0, "-1e-40"},
+        {"1e-99999999999999999999", 0.0, "1e-9"},
+        {tiny, 0.0, "0.01"},
+        {"-" + tiny, -0.0, "-0.01"},
+        {"1e400", std::nullopt},
+        {"-1e400", std::nullopt},
+        {"12x", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"--1", std::nullopt},
+        {"1e", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e1e1", std::nullopt},
+        {"1e-4x", std::nullopt},
+    };
+    const auto read = [](const QString& text) -> std::optional<double> {
+        try {
+            return textToFloat(text);
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.message(), QString("\"%1\" is an invalid float").arg(text));
+            return std::nullopt;
+        }
+    };
+    // The exact double (the sign of a zero included), or "refused".
+    const auto outcome = [](const std::optional<double>& value) {
+        return value ? (QString::number(*value, 'g', 17) + (std::signbit(*value) ? " (-)" : ""))
+                           .toStdString()
+                     : std::string("refused");
+    };
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 300);
+    for (const QLocale& locale : locales) {
+        LocaleScope scope{locale};
+        const Spelling spellings[] = {
+            {false, "-", "+", "e"},
+            {false, "-", "+", "E"},
+            {true, locale.negativeSign(), locale.positiveSign(), locale.exponential()},
+        };
+        for (const Spelling& spelling : spellings) {
+            for (const Row& row : rows) {
+                const QString text = spelling.of(locale, row.text);
+                const std::optional<double> value = read(text);
+                const std::string where = locale.name().toStdString() + " " + text.toStdString();
+                if (!row.twin.isEmpty()) {
+                    const bool twinReads = read(spelling.of(locale, row.twin)).has_value();
+                    EXPECT_EQ(outcome(value), twinReads ? outcome(row.value) : "refused") << where;
+                } else if (!value) {
+                    // Plain numbers in ASCII signs, and unsigned ones in any digits, always read.
+                    const bool plain = !row.text.contains(u'e') &&
+                                       (!spelling.localDigits || !row.text.contains(u'-')) &&
+                                       !row.text.contains(u'+');
+                    EXPECT_FALSE(row.value && plain) << where << " is refused";
+                } else {
+                    EXPECT_EQ(outcome(value), outcome(row.value)) << where;
+                }
+            }
+        }
+    }
 }
 
 TEST(TextToInt, RefusesFractionsAndOverflow) {
