@@ -10,6 +10,7 @@
 #include "plot.h"
 #include "sprite_budget.h"
 #include "text_panel.h"
+#include "version.h"
 #include "widget_colors.h"
 
 #include <QAction>
@@ -234,7 +235,7 @@ void TfFvl::mHelpAboutClick(QObject*) {
                          QStringLiteral("Biology simulation:\r\n"
                                         "Predator-prey (Lotka–Volterra) model.\r\n"
                                         "\r\n"
-                                        "Version 1.1"));
+                                        "Version " FAUVELIN_VERSION));
 }
 
 // --- Run control ---------------------------------------------------------------------------

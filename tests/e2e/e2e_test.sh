@@ -2,9 +2,10 @@
 # Drives the installed program in a real X window as a student would: the main window
 # appears, Graph shows the plot, Start animates the field, Biology help opens from another
 # folder, File > Exit ends the process with status 0.
-# Usage: e2e_test.sh BUILD_DIR
+# Usage: e2e_test.sh BUILD_DIR [CONFIG]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+config=${2:-}
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -27,7 +28,7 @@ fail() {
     exit 1
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
 
 # A free display: Xvfb picks it and writes its number.
 exec 3<> <(:)
