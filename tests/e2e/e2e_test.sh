@@ -30,14 +30,14 @@ fail() {
 
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
 
-# A free display: Xvfb picks it and writes its number.
+# A free display: Xvfb picks it and writes its number and a newline. One read with one
+# deadline: a read that times out between the number and the newline would leave an empty
+# line for the next.
 exec 3<> <(:)
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=""
-for _ in $(seq 50); do
-    read -r -t 0.1 display <&3 && break || true
-done
+read -r -t 5 display <&3 || true
 exec 3>&-
 [[ -n "$display" ]] || fail "Xvfb did not start"
 export DISPLAY=":$display"
