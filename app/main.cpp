@@ -5,6 +5,7 @@
 #include "fvl_graph.h"
 #include "fvl_help.h"
 #include "fvl_main.h"
+#include "version.h"
 
 #include <QApplication>
 
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fauvelin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fauvelin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setApplicationVersion(QStringLiteral(FAUVELIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.fauvelin.Fauvelin"));
 
     QtDialogService dialogs;

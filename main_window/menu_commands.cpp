@@ -5,6 +5,7 @@
 #include "fvl_main.h"
 #include "sample_set.h"
 #include "time_interval.h"
+#include "version.h"
 #include "widget_colors.h"
 
 // --- File ----------------------------------------------------------------------------------
@@ -104,5 +105,5 @@ void TfFvl::mHelpAboutClick(QObject*) {
                          QStringLiteral("Biology simulation:\r\n"
                                         "Predator-prey (Lotka–Volterra) model.\r\n"
                                         "\r\n"
-                                        "Version 1.1"));
+                                        "Version " FAUVELIN_VERSION));
 }

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the normal build with warnings
-# as errors, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzzing run.
+# Installs what is missing, checks the formatting, then builds and runs every test: the
+# normal build with warnings as errors, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzzing run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 "$top/tools/deps.sh" test
+
+echo "== Formatting"
+# Every tracked source as .clang-format lays it out; checked first, as it takes a second.
+(cd "$top" && git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 
 echo "== Build and test"
 "$top/tools/build.sh" "$top/build" -DFAUVELIN_WERROR=ON

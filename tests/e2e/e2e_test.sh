@@ -2,9 +2,10 @@
 # Drives the installed program in a real X window as a student would: the main window
 # appears, Graph shows the plot, Start animates the field, Biology help opens from another
 # folder, File > Exit ends the process with status 0.
-# Usage: e2e_test.sh BUILD_DIR
+# Usage: e2e_test.sh BUILD_DIR [CONFIG]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+config=${2:-}
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
@@ -27,16 +28,16 @@ fail() {
     exit 1
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
 
-# A free display: Xvfb picks it and writes its number.
+# A free display: Xvfb picks it and writes its number and a newline. One read with one
+# deadline: a read that times out between the number and the newline would leave an empty
+# line for the next.
 exec 3<> <(:)
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=""
-for _ in $(seq 50); do
-    read -r -t 0.1 display <&3 && break || true
-done
+read -r -t 5 display <&3 || true
 exec 3>&-
 [[ -n "$display" ]] || fail "Xvfb did not start"
 export DISPLAY=":$display"

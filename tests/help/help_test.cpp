@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "locale_scope.h"
+#include "version.h"
 #include "windows_fixture.h"
 
 #include <QFile>
@@ -208,7 +209,7 @@ TEST_F(Help, AboutShowsTheFourLines) {
     EXPECT_EQ(dialogs.shown[0],
               (RecordingDialogs::Shown{"information", "About \"Fauvelin\"",
                                        "Biology simulation:\r\nPredator-prey (Lotka–Volterra) "
-                                       "model.\r\n\r\nVersion 1.1"}));
+                                       "model.\r\n\r\nVersion " FAUVELIN_VERSION}));
 }
 
 } // namespace

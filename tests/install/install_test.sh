@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the tree as a desktop would see it.
-# Usage: install_test.sh BUILD_DIR
+# Usage: install_test.sh BUILD_DIR VERSION [CONFIG]
 set -euo pipefail
 build=$1
+version=$2
+config=${3:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" ${config:+--config "$config"} >/dev/null
 for file in bin/fauvelin bin/fauvelin-export share/fauvelin/help1.txt share/fauvelin/help2.txt \
             share/applications/org.fauvelin.Fauvelin.desktop \
             share/metainfo/org.fauvelin.Fauvelin.metainfo.xml \
@@ -17,6 +19,12 @@ for file in bin/fauvelin bin/fauvelin-export share/fauvelin/help1.txt share/fauv
 done
 desktop-file-validate "$prefix/share/applications/org.fauvelin.Fauvelin.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.fauvelin.Fauvelin.metainfo.xml"
+
+# The metadata and the manual page carry the project's version.
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.fauvelin.Fauvelin.metainfo.xml" ||
+    { echo "the metainfo file does not release version $version"; exit 1; }
+head -n 1 "$prefix/share/man/man1/fauvelin-export.1" | grep -qF "\"Fauvelin $version\"" ||
+    { echo "the manual page is not of version $version"; exit 1; }
 
 # The installed export tool runs from any folder, without a display.
 cd "$(mktemp -d)"
