@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "numbers.h"
 #include "sprite_budget.h"
+#include "start_check.h"
 #include "windows_fixture.h"
 
 #include <QApplication>
@@ -245,6 +246,22 @@ TEST_F(RunControl, SecondStartDestroysTheFirstRunsSprites) {
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(state.PreyImages().size(), static_cast<std::size_t>(state.PreyImageCount()));
     EXPECT_EQ(state.PredatorImages().size(), static_cast<std::size_t>(state.PredatorImageCount()));
+}
+
+// Start gives each species the maxima and sprites the model plans for the run it made.
+TEST_F(RunControl, StartTakesTheModelsSpritePlan) {
+    main->edPrey->setText("60");
+    main->btStart->click();
+    ASSERT_EQ(runState(), "Running");
+    const ParameterSet parameters{.Prey0 = state.Prey0(), .Predator0 = state.Predator0()};
+    const SpritePlan plan = planSprites(parameters, state.Preys(), state.Predators());
+    EXPECT_NE(plan.counts.prey, plan.counts.predator);
+    EXPECT_EQ(state.PreyMax(), plan.PreyMax);
+    EXPECT_EQ(state.PredatorMax(), plan.PredatorMax);
+    EXPECT_EQ(state.PreyImageCount(), plan.counts.prey);
+    EXPECT_EQ(state.PredatorImageCount(), plan.counts.predator);
+    EXPECT_EQ(state.PreyImages().size(), static_cast<std::size_t>(plan.counts.prey));
+    EXPECT_EQ(state.PredatorImages().size(), static_cast<std::size_t>(plan.counts.predator));
 }
 
 TEST_F(RunControl, PredatorOnlyRunShowsNoPrey) {
