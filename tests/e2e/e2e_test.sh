@@ -110,7 +110,7 @@ done
 # File > Exit ends the program with status 0, a run still going.
 click "$main" 18 8
 sleep 0.3
-xdotool key Down Down Down Return
+xdotool key Up Return # Exit is the last item of the File menu
 for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1

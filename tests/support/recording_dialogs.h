@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-// Dialogs that are recorded instead of shown. Input boxes take their answers from a queue
-// (nullopt stands for Cancel); the error report always continues.
+// Dialogs that are recorded instead of shown. Input boxes and file dialogs take their answers
+// from a queue (nullopt stands for Cancel); the error report always continues.
 class RecordingDialogs : public DialogService {
 public:
     struct Shown {
@@ -31,16 +31,30 @@ public:
     QString inputBox(const QString& caption, const QString& prompt,
                      const QString& defaultText) override {
         shown.push_back({"input", caption, prompt + u'|' + defaultText});
+        return nextAnswer().value_or(defaultText);
+    }
+    QString getOpenFileName(const QString& caption, const QString& folder,
+                            const QString& filter) override {
+        shown.push_back({"open", caption, folder + u'|' + filter});
+        return nextAnswer().value_or(QString());
+    }
+    QString getSaveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                            const QString& suffix) override {
+        shown.push_back({"save", caption, proposed + u'|' + filter + u'|' + suffix});
+        return nextAnswer().value_or(QString());
+    }
+    ErrorChoice errorReport(const QString& message) override {
+        shown.push_back({"report", QString(), message});
+        return ErrorChoice::Continue;
+    }
+
+    std::optional<QString> nextAnswer() {
         std::optional<QString> answer;
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
         }
-        return answer.value_or(defaultText);
-    }
-    ErrorChoice errorReport(const QString& message) override {
-        shown.push_back({"report", QString(), message});
-        return ErrorChoice::Continue;
+        return answer;
     }
 
     // The text of the one dialog shown since the last take(), or "" when none was.

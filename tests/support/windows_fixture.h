@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,10 @@
 // test's own.
 class WindowsTest : public ::testing::Test {
 protected:
+    // Each test starts without recent lessons, before the window reads them.
+    struct FreshSettings {
+        FreshSettings() { QSettings("fauvelin", "fauvelin").clear(); }
+    } freshSettings;
     RecordingDialogs dialogs;
     QTemporaryDir helpFolder;
     std::unique_ptr<TfFvl> main = std::make_unique<TfFvl>(dialogs);
