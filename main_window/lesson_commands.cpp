@@ -169,15 +169,21 @@ void TfFvl::saveLesson(const QString& path, const Lesson& lesson) {
 }
 
 // The window's caption is the program's own; the lesson's name, title and note show on the
-// field, for the pointer and for a screen reader.
+// field, for the pointer (a rich text, so that a long note wraps) and for a screen reader.
 void TfFvl::showLessonName() {
     setWindowFilePath(lessonPath_);
     QStringList lines{tr("Lesson: %1").arg(QFileInfo(lessonPath_).fileName())};
-    if (!lesson_.title.isEmpty())
+    QString tip = QStringLiteral("<qt><p>%1</p>").arg(lines.first().toHtmlEscaped());
+    if (!lesson_.title.isEmpty()) {
         lines << lesson_.title;
-    if (!lesson_.note.isEmpty())
+        tip += QStringLiteral("<p><b>%1</b></p>").arg(lesson_.title.toHtmlEscaped());
+    }
+    if (!lesson_.note.isEmpty()) {
         lines << lesson_.note;
-    shSimulation->setToolTip(lines.join(u'\n'));
+        tip += QStringLiteral("<p>%1</p>")
+                   .arg(lesson_.note.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+    }
+    shSimulation->setToolTip(tip + QStringLiteral("</qt>"));
     shSimulation->setAccessibleDescription(lines.join(u'\n'));
 }
 

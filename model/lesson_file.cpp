@@ -50,9 +50,10 @@ const Key kKeys[] = {
     {"interval-ms", &Lesson::timeInterval, true},
 };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("LessonFile", text);
-}
+// The translation context of the messages.
+struct LessonFile {
+    Q_DECLARE_TR_FUNCTIONS(LessonFile)
+};
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -189,7 +190,7 @@ public:
     [[noreturn]] void fail(const QString& message) const { throw LessonFileError(message); }
 
     [[noreturn]] void failAt(const QString& message) const {
-        fail(tr("\"%1\", line %2: %3").arg(file_).arg(line_).arg(message));
+        fail(LessonFile::tr("\"%1\", line %2: %3").arg(file_, QString::number(line_), message));
     }
 
     void setLine(int line) { line_ = line; }
@@ -203,13 +204,14 @@ public:
                                      .arg(kFormatMajor)
                                      .arg(kFormatMinor);
         if (!match.hasMatch() || match.captured(1).toInt() < kFormatMajor)
-            fail(tr("\"%1\" is not a Fauvelin lesson: its first line must read \"%2\".")
+            fail(LessonFile::tr("\"%1\" is not a Fauvelin lesson: its first line must read \"%2\".")
                      .arg(file_, expected));
         if (match.captured(1).toInt() > kFormatMajor)
-            fail(tr("\"%1\" was written by a newer Fauvelin (lesson format %2.%3); this one reads "
-                    "format %4.")
-                     .arg(file_, match.captured(1), match.captured(2))
-                     .arg(kFormatMajor));
+            fail(LessonFile::tr(
+                     "\"%1\" was written by a newer Fauvelin (lesson format %2.%3); this one reads "
+                     "format %4.")
+                     .arg(file_, match.captured(1), match.captured(2),
+                          QString::number(kFormatMajor)));
     }
 
     void entry(const QString& line) {
@@ -219,15 +221,15 @@ public:
         const qsizetype equals = content.indexOf(u'=');
         const QString key = trimmedBlanks(content.left(std::max<qsizetype>(equals, 0)));
         if (equals < 0 || key.isEmpty())
-            failAt(tr("\"%1\" is not of the form \"key = value\".").arg(quoted(content)));
+            failAt(
+                LessonFile::tr("\"%1\" is not of the form \"key = value\".").arg(quoted(content)));
         const QString value = trimmedBlanks(content.mid(equals + 1));
         for (const Key& known : kKeys) {
             if (key != QLatin1String(known.name))
                 continue;
             if (seen_.count(known.name) != 0)
-                failAt(tr("%1 is given a second time (first on line %2).")
-                           .arg(key)
-                           .arg(seen_.at(known.name)));
+                failAt(LessonFile::tr("%1 is given a second time (first on line %2).")
+                           .arg(key, QString::number(seen_.at(known.name))));
             seen_[known.name] = line_;
             std::visit([&](auto member) { read(member, key, value); }, known.field);
             return;
@@ -238,7 +240,8 @@ public:
     void finish() const {
         for (const Key& known : kKeys)
             if (known.required && seen_.count(known.name) == 0)
-                fail(tr("\"%1\" has no line for %2.").arg(file_, QLatin1String(known.name)));
+                fail(LessonFile::tr("\"%1\" has no line for %2.")
+                         .arg(file_, QLatin1String(known.name)));
     }
 
 private:
@@ -252,7 +255,7 @@ private:
         }
         lesson_.*m = fileNumber(value);
         if (!(lesson_.*m).has_value())
-            failAt(tr("%1 must be a number, not \"%2\".").arg(key, quoted(value)));
+            failAt(LessonFile::tr("%1 must be a number, not \"%2\".").arg(key, quoted(value)));
     }
     void read(std::optional<qint32> Lesson::*m, const QString& key, const QString& value) {
         if (value.isEmpty()) {
@@ -261,17 +264,20 @@ private:
         }
         lesson_.*m = fileWholeNumber(value);
         if (!(lesson_.*m).has_value())
-            failAt(tr("%1 must be a whole number, not \"%2\".").arg(key, quoted(value)));
+            failAt(
+                LessonFile::tr("%1 must be a whole number, not \"%2\".").arg(key, quoted(value)));
     }
     void read(qint32 Lesson::*m, const QString& key, const QString& value) {
         const auto number = fileWholeNumber(value);
         if (!number)
-            failAt(tr("%1 must be a whole number, not \"%2\".").arg(key, quoted(value)));
+            failAt(
+                LessonFile::tr("%1 must be a whole number, not \"%2\".").arg(key, quoted(value)));
         lesson_.*m = *number;
     }
     void read(bool Lesson::*m, const QString& key, const QString& value) {
         if (value != u"on" && value != u"off")
-            failAt(tr("%1 must be \"on\" or \"off\", not \"%2\".").arg(key, quoted(value)));
+            failAt(LessonFile::tr("%1 must be \"on\" or \"off\", not \"%2\".")
+                       .arg(key, quoted(value)));
         lesson_.*m = value == u"on";
     }
 
@@ -300,10 +306,11 @@ Lesson parseLessonFile(const QByteArray& bytes, const QString& fileName) {
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     if (text.trimmed().isEmpty())
-        parser.fail(tr("\"%1\" is empty: it is not a Fauvelin lesson.").arg(shown(fileName)));
-    if (text.contains('\0'))
         parser.fail(
-            tr("\"%1\" is not a Fauvelin lesson: it holds binary data.").arg(shown(fileName)));
+            LessonFile::tr("\"%1\" is empty: it is not a Fauvelin lesson.").arg(shown(fileName)));
+    if (text.contains('\0'))
+        parser.fail(LessonFile::tr("\"%1\" is not a Fauvelin lesson: it holds binary data.")
+                        .arg(shown(fileName)));
 
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -318,7 +325,7 @@ Lesson parseLessonFile(const QByteArray& bytes, const QString& fileName) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = decoder.decode(line);
         if (decoder.hasError())
-            parser.failAt(tr("the text is not UTF-8."));
+            parser.failAt(LessonFile::tr("the text is not UTF-8."));
         parser.entry(decoded);
     }
     parser.finish();
@@ -332,19 +339,21 @@ Lesson readLessonFile(const QString& path) {
     case BoundedRead::Outcome::Read:
         return parseLessonFile(read.bytes, path);
     case BoundedRead::Outcome::Missing:
-        throw LessonFileError(tr("Cannot open \"%1\": there is no such file.").arg(file));
+        throw LessonFileError(
+            LessonFile::tr("Cannot open \"%1\": there is no such file.").arg(file));
     case BoundedRead::Outcome::Folder:
-        throw LessonFileError(tr("\"%1\" is a folder, not a lesson file.").arg(file));
+        throw LessonFileError(LessonFile::tr("\"%1\" is a folder, not a lesson file.").arg(file));
     case BoundedRead::Outcome::NotRegular:
         throw LessonFileError(
-            tr("\"%1\" is not a regular file (a pipe or a device, for example).").arg(file));
+            LessonFile::tr("\"%1\" is not a regular file (a pipe or a device, for example).")
+                .arg(file));
     case BoundedRead::Outcome::TooLarge:
         throw LessonFileError(
-            tr("\"%1\" is larger than 1 MiB: it is not a Fauvelin lesson.").arg(file));
+            LessonFile::tr("\"%1\" is larger than 1 MiB: it is not a Fauvelin lesson.").arg(file));
     case BoundedRead::Outcome::Unreadable:
         break;
     }
-    throw LessonFileError(tr("Cannot read \"%1\": %2.").arg(file, read.reason));
+    throw LessonFileError(LessonFile::tr("Cannot read \"%1\": %2.").arg(file, read.reason));
 }
 
 void writeLessonFile(const QString& path, const Lesson& lesson) {
@@ -356,8 +365,8 @@ void writeLessonFile(const QString& path, const Lesson& lesson) {
         !file.commit()) {
         // A write that the system took in part has no reason of its own.
         const QString reason = file.errorString() == QIODevice::tr("Unknown error")
-                                   ? tr("the disk took only part of it (is it full?)")
+                                   ? LessonFile::tr("the disk took only part of it (is it full?)")
                                    : file.errorString();
-        throw LessonFileError(tr("Cannot save \"%1\": %2").arg(shown(path), reason));
+        throw LessonFileError(LessonFile::tr("Cannot save \"%1\": %2").arg(shown(path), reason));
     }
 }

@@ -2,8 +2,10 @@
 // file named on the command line.
 
 #include "bad_lessons.h"
+#include "errors.h"
 #include "lesson_places.h"
 #include "locale_scope.h"
+#include "text_panel.h"
 #include "windows_fixture.h"
 
 #include <QDragEnterEvent>
@@ -14,6 +16,7 @@
 #include <QUrl>
 
 #include <bit>
+#include <cmath>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -121,7 +124,7 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
     EXPECT_EQ(dialogs.shown[0].kind, "open");
     PanelState opened = PanelState::of(*main, state);
     EXPECT_EQ(opened.lesson, file);
-    EXPECT_EQ(opened.tip, "Lesson: lesson.fvl");
+    EXPECT_EQ(opened.tip, "<qt><p>Lesson: lesson.fvl</p></qt>");
     opened.lesson = saved.lesson;
     opened.tip = saved.tip;
     EXPECT_EQ(opened, saved);
@@ -139,9 +142,14 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
 
     // Save writes to the same file without asking; the file's title and note stay.
     QByteArray text = contents(file);
-    writeFile(file, text.replace("title =", "title = Two names").replace("note =", "note = Look"));
+    writeFile(
+        file,
+        text.replace("title =", "title = Two <names>").replace("note =", "note = Look\\nat both"));
     open(file);
-    EXPECT_EQ(main->shSimulation->toolTip(), "Lesson: lesson.fvl\nTwo names\nLook");
+    EXPECT_EQ(main->shSimulation->accessibleDescription(),
+              "Lesson: lesson.fvl\nTwo <names>\nLook\nat both");
+    EXPECT_EQ(main->shSimulation->toolTip(), "<qt><p>Lesson: lesson.fvl</p><p><b>Two "
+                                             "&lt;names&gt;</b></p><p>Look<br>at both</p></qt>");
     main->edPrey->setText("40");
     dialogs.shown.clear();
     choose(main->mFileSave);
@@ -186,6 +194,102 @@ TEST_F(LessonsInFolder, FileMadeInGermanyGivesTheSameRunInEngland) {
         EXPECT_EQ(state.PredatorDeathRate(), german.PredatorDeathRate);
         EXPECT_TRUE(state.Preys() == germanPreys) << shown;
     }
+}
+
+// What Start and Graph would read from the window's panel: every field to the bit, or the
+// message of the rule or the error that stops them.
+QString reading(TfFvl& w) {
+    TextPanel panel;
+    const std::pair<PanelEdit, QLineEdit*> edits[] = {
+        {PanelEdit::PreyName, w.edPreyName},
+        {PanelEdit::Prey, w.edPrey},
+        {PanelEdit::PreyGrowthRate, w.edPreyGrowthRate},
+        {PanelEdit::PredatorName, w.edPredatorName},
+        {PanelEdit::Predator, w.edPredator},
+        {PanelEdit::PreyCarryingCapacity, w.edPreyCarryingCapacity},
+        {PanelEdit::PredatorDeathRate, w.edPredatorDeathRate},
+        {PanelEdit::PredationRate, w.edPredationRate},
+        {PanelEdit::PredatorGrowthRate, w.edPredatorGrowthRate},
+        {PanelEdit::EndTime, w.edEndTime}};
+    for (const auto& [edit, control] : edits)
+        panel.texts[edit] = control->text();
+    panel.logistic = w.mSettingsLogistic->isChecked();
+    panel.alternate = w.mSettingsAltFormulae->isChecked();
+    ParameterSet set;
+    QString error;
+    try {
+        ReadParameters(panel, set, error);
+    } catch (const ProgramError& failure) {
+        return failure.message();
+    }
+    QStringList fields{error, set.PreyName, set.PredatorName, QString::number(set.Years)};
+    for (double value :
+         {set.Prey0, set.Predator0, set.CarryingCapacity, set.PreyGrowthRate, set.PredationRate,
+          set.PredatorDeathRate, set.PredatorGrowthRate, set.PredationEfficiency})
+        fields << (std::isnan(value) ? "nan" : QString::number(std::bit_cast<quint64>(value), 16));
+    return fields.join('|');
+}
+
+TEST_F(LessonsInFolder, EveryFieldAtItsExtremesReadsTheSameAfterSaveAndOpen) {
+    const QStringList extremes = {"1e308",
+                                  "-1e308",
+                                  "1e-320",
+                                  "4.9e-324",
+                                  "inf",
+                                  "-inf",
+                                  "nan",
+                                  "-0",
+                                  " 5 ",
+                                  "1,000",
+                                  "0.1",
+                                  "2147483647",
+                                  "-2147483648",
+                                  "2001",
+                                  "",
+                                  "0,5",
+                                  "12x",
+                                  "\xef\xbf\xbd",
+                                  "0.30000000000000004"};
+    QLineEdit* const edits[] = {main->edPrey,
+                                main->edPreyGrowthRate,
+                                main->edPredator,
+                                main->edPreyCarryingCapacity,
+                                main->edPredatorDeathRate,
+                                main->edPredationRate,
+                                main->edPredatorGrowthRate,
+                                main->edEndTime,
+                                main->edPreyName};
+    const QString file = path("extreme.fvl");
+    int saved = 0, refused = 0;
+    for (bool logistic : {false, true}) {
+        for (QLineEdit* edit : edits) {
+            for (const QString& text : extremes) {
+                SCOPED_TRACE(edit->objectName().toStdString() + " " + text.toStdString());
+                choose(main->mFileSample);
+                if (logistic) {
+                    choose(main->mSettingsLogistic);
+                    main->edPreyCarryingCapacity->setText("200");
+                }
+                main->edEndTime->setText("7");
+                edit->setText(text);
+                const QString before = reading(*main);
+                dialogs.shown.clear();
+                saveAs(file);
+                if (dialogs.shown.back().kind == "report") { // a text that is no number
+                    ++refused;
+                    continue;
+                }
+                ++saved;
+                choose(main->mFileSample);
+                if (!logistic)
+                    choose(main->mSettingsLogistic);
+                open(file);
+                EXPECT_EQ(reading(*main).toStdString(), before.toStdString());
+            }
+        }
+    }
+    EXPECT_GT(saved, 100);
+    EXPECT_GT(refused, 10);
 }
 
 TEST_F(LessonsInFolder, BadFilesAreReportedAndChangeNothing) {

@@ -47,7 +47,7 @@ inline std::vector<BadLesson> makeBadLessons(const QString& folder) {
         return QByteArray(kSampleLesson).replace(from, to);
     };
     const auto at = [](const QString& path, int line, const QString& text) {
-        return QStringLiteral("\"%1\", line %2: %3").arg(path).arg(line).arg(text);
+        return QStringLiteral("\"%1\", line %2: %3").arg(path, QString::number(line), text);
     };
     std::vector<BadLesson> cases;
     const auto add = [&](const char* what, const QString& path, const QString& message) {
@@ -99,6 +99,8 @@ inline std::vector<BadLesson> makeBadLessons(const QString& folder) {
     add("key twice", p, at(p, 17, "prey is given a second time (first on line 5)."));
     p = file("no-years.fvl", replaced("years = 20\n", ""));
     add("missing key", p, QStringLiteral("\"%1\" has no line for years.").arg(p));
+    p = file("50%2 of %1.fvl", replaced("years = 20", "years = half"));
+    add("percent signs in the name", p, at(p, 13, "years must be a whole number, not \"half\"."));
     p = QDir(folder).filePath("missing.fvl");
     add("missing file", p, QStringLiteral("Cannot open \"%1\": there is no such file.").arg(p));
     return cases;
