@@ -198,19 +198,8 @@ TEST_F(LessonsInFolder, FileMadeInGermanyGivesTheSameRunInEngland) {
 
 // What Start and Graph would read from the window's panel: every field to the bit, or the
 // message of the rule or the error that stops them.
-QString reading(TfFvl& w) {
+QString reading(TfFvl& w, const std::vector<std::pair<PanelEdit, QLineEdit*>>& edits) {
     TextPanel panel;
-    const std::pair<PanelEdit, QLineEdit*> edits[] = {
-        {PanelEdit::PreyName, w.edPreyName},
-        {PanelEdit::Prey, w.edPrey},
-        {PanelEdit::PreyGrowthRate, w.edPreyGrowthRate},
-        {PanelEdit::PredatorName, w.edPredatorName},
-        {PanelEdit::Predator, w.edPredator},
-        {PanelEdit::PreyCarryingCapacity, w.edPreyCarryingCapacity},
-        {PanelEdit::PredatorDeathRate, w.edPredatorDeathRate},
-        {PanelEdit::PredationRate, w.edPredationRate},
-        {PanelEdit::PredatorGrowthRate, w.edPredatorGrowthRate},
-        {PanelEdit::EndTime, w.edEndTime}};
     for (const auto& [edit, control] : edits)
         panel.texts[edit] = control->text();
     panel.logistic = w.mSettingsLogistic->isChecked();
@@ -250,19 +239,10 @@ TEST_F(LessonsInFolder, EveryFieldAtItsExtremesReadsTheSameAfterSaveAndOpen) {
                                   "12x",
                                   "\xef\xbf\xbd",
                                   "0.30000000000000004"};
-    QLineEdit* const edits[] = {main->edPrey,
-                                main->edPreyGrowthRate,
-                                main->edPredator,
-                                main->edPreyCarryingCapacity,
-                                main->edPredatorDeathRate,
-                                main->edPredationRate,
-                                main->edPredatorGrowthRate,
-                                main->edEndTime,
-                                main->edPreyName};
     const QString file = path("extreme.fvl");
     int saved = 0, refused = 0;
     for (bool logistic : {false, true}) {
-        for (QLineEdit* edit : edits) {
+        for (const auto& [field, edit] : panelEdits()) {
             for (const QString& text : extremes) {
                 SCOPED_TRACE(edit->objectName().toStdString() + " " + text.toStdString());
                 choose(main->mFileSample);
@@ -272,7 +252,7 @@ TEST_F(LessonsInFolder, EveryFieldAtItsExtremesReadsTheSameAfterSaveAndOpen) {
                 }
                 main->edEndTime->setText("7");
                 edit->setText(text);
-                const QString before = reading(*main);
+                const QString before = reading(*main, panelEdits());
                 dialogs.shown.clear();
                 saveAs(file);
                 if (dialogs.shown.back().kind == "report") { // a text that is no number
@@ -284,7 +264,7 @@ TEST_F(LessonsInFolder, EveryFieldAtItsExtremesReadsTheSameAfterSaveAndOpen) {
                 if (!logistic)
                     choose(main->mSettingsLogistic);
                 open(file);
-                EXPECT_EQ(reading(*main).toStdString(), before.toStdString());
+                EXPECT_EQ(reading(*main, panelEdits()).toStdString(), before.toStdString());
             }
         }
     }

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The three windows as start-up makes them, with recorded dialogs and a help folder of the
 // test's own.
@@ -31,6 +33,20 @@ protected:
     TfFvlInspector state{*main};
 
     WindowsTest() { main->attachWindows(graph.get(), help.get()); }
+
+    // The edits of the parameter panel, in the order it is read.
+    std::vector<std::pair<PanelEdit, QLineEdit*>> panelEdits() const {
+        return {{PanelEdit::PreyName, main->edPreyName},
+                {PanelEdit::Prey, main->edPrey},
+                {PanelEdit::PreyGrowthRate, main->edPreyGrowthRate},
+                {PanelEdit::PredatorName, main->edPredatorName},
+                {PanelEdit::Predator, main->edPredator},
+                {PanelEdit::PreyCarryingCapacity, main->edPreyCarryingCapacity},
+                {PanelEdit::PredatorDeathRate, main->edPredatorDeathRate},
+                {PanelEdit::PredationRate, main->edPredationRate},
+                {PanelEdit::PredatorGrowthRate, main->edPredatorGrowthRate},
+                {PanelEdit::EndTime, main->edEndTime}};
+    }
 
     // A menu command as the user chooses it.
     static void choose(QAction* item) { item->trigger(); }
