@@ -31,5 +31,8 @@ int main(int argc, char* argv[]) {
 
     endProgramWhenClosed(&mainWindow);
     mainWindow.show();
+    // A lesson file named on the command line (a file manager passes one) opens at once.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        mainWindow.openLesson(arguments.at(1));
     return QApplication::exec();
 }

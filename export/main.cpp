@@ -5,10 +5,12 @@
 #include "captions.h"
 #include "errors.h"
 #include "integrator.h"
+#include "lesson_panel.h"
 #include "plot.h"
 #include "reference_solution.h"
 #include "stochastic_run.h"
 #include "text_panel.h"
+#include "time_interval.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -53,6 +55,16 @@ Parameter panel (each option is the text of one edit, read in the user's locale)
   --logistic              use logistic growth for prey
   --alternate             use the alternate formulae (efficiency e instead of d)
   --sample                start from the sample set (hare and lynx); options override it
+  --open FILE             start from a lesson file (.fvl): its panel and both settings;
+                          options override it
+
+Lesson file:
+  --save FILE             write the panel as a lesson file; the model runs only when an
+                          output option is given too
+  --title TEXT            the lesson's title, for --save
+  --note TEXT             the lesson's note for the class, for --save
+  --interval SECONDS      the time one simulated year takes on screen, for --save
+                          (the opened lesson's, else 1)
 
 Run (without these, the Euler run of the program):
   --stochastic SEED       a run with whole animals and chance in place of the Euler run,
@@ -68,13 +80,15 @@ Output (without any of these, CSV goes to standard output):
   --help                  print this text
 
 Exit status: 0 done, 2 a parameter rule failed, 3 a run-time error (a number that does not
-convert, a floating-point error, a stochastic run that would take too many events, a file
-that cannot be written), 64 bad usage.
+convert, a floating-point error, a stochastic run that would take too many events, a lesson
+file that cannot be read, a file that cannot be written), 64 bad usage.
 
 Examples:
   fauvelin-export --sample --csv hare-lynx.csv
   LC_ALL=de_DE.UTF-8 fauvelin-export --sample --prey-growth 0,6 --years 50 --csv -
   fauvelin-export --sample --logistic --capacity 200 --png plot.png --captions
+  fauvelin-export --sample --logistic --capacity 200 --title "K = 200" --save k200.fvl
+  fauvelin-export --open k200.fvl --capacity 25 --captions
 )";
 
 struct EditOption {
@@ -269,7 +283,8 @@ int main(int argc, char* argv[]) {
             QCommandLineOption(QString::fromLatin1(option.name), {}, QStringLiteral("text")));
     for (const char* flag : {"logistic", "alternate", "sample", "reference", "captions", "help"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
-    for (const char* option : {"csv", "png", "every", "stochastic"})
+    for (const char* option :
+         {"csv", "png", "every", "stochastic", "open", "save", "title", "note", "interval"})
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(option), {}, QStringLiteral("value")));
     if (!parser.parse(QCoreApplication::arguments()))
@@ -297,17 +312,50 @@ int main(int argc, char* argv[]) {
             return usage(QStringLiteral("--stochastic needs a whole number from 0 to 2^64 - 1"));
     }
 
+    if (parser.isSet(QStringLiteral("sample")) && parser.isSet(QStringLiteral("open")))
+        return usage(QStringLiteral("--sample and --open cannot be given together"));
+
     TextPanel panel;
     panel.onWarning = [](const QString& caption, const QString& message) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
     };
-    if (parser.isSet(QStringLiteral("sample")))
-        panel.fillSample();
-    for (const EditOption& option : kEditOptions)
-        if (parser.isSet(QString::fromLatin1(option.name)))
-            panel.texts[option.edit] = parser.value(QString::fromLatin1(option.name));
-    panel.logistic = parser.isSet(QStringLiteral("logistic"));
-    panel.alternate = parser.isSet(QStringLiteral("alternate"));
+    Lesson lesson;
+    try {
+        if (parser.isSet(QStringLiteral("sample")))
+            panel.fillSample();
+        if (parser.isSet(QStringLiteral("open"))) {
+            lesson = readLessonFile(parser.value(QStringLiteral("open")));
+            for (const auto& [edit, text] : lessonTexts(lesson))
+                panel.texts[edit] = text;
+            panel.logistic = lesson.logisticGrowth;
+            panel.alternate = lesson.alternateFormulae;
+        }
+        for (const EditOption& option : kEditOptions)
+            if (parser.isSet(QString::fromLatin1(option.name)))
+                panel.texts[option.edit] = parser.value(QString::fromLatin1(option.name));
+        panel.logistic = panel.logistic || parser.isSet(QStringLiteral("logistic"));
+        panel.alternate = panel.alternate || parser.isSet(QStringLiteral("alternate"));
+
+        if (parser.isSet(QStringLiteral("save"))) {
+            lesson = lessonFromPanel(panel, lesson);
+            if (parser.isSet(QStringLiteral("title")))
+                lesson.title = parser.value(QStringLiteral("title"));
+            if (parser.isSet(QStringLiteral("note")))
+                lesson.note = parser.value(QStringLiteral("note"));
+            if (parser.isSet(QStringLiteral("interval")))
+                lesson.timeInterval =
+                    timeIntervalFromText(parser.value(QStringLiteral("interval")));
+            writeLessonFile(parser.value(QStringLiteral("save")), lesson);
+            const bool output = parser.isSet(QStringLiteral("csv")) ||
+                                parser.isSet(QStringLiteral("png")) ||
+                                parser.isSet(QStringLiteral("captions"));
+            if (!output)
+                return 0;
+        }
+    } catch (const ProgramError& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return kRunTimeError;
+    }
 
     ParameterSet parameters;
     QString error;

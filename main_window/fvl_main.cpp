@@ -42,6 +42,7 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     setWindowIcon(QIcon(QStringLiteral(":/icons/fauvelin.png")));
     tiLV.setInterval(1000);
     connectHandlers();
+    setUpLessonCommands();
     FormCreate(this);
 }
 

@@ -3,9 +3,11 @@
 #include "dialog_service.h"
 #include "edit_panel.h"
 #include "integrator.h"
+#include "lesson_file.h"
 #include "random_source.h"
 #include "ui_fvl_main.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -23,6 +25,8 @@ using TAnimalImages = std::vector<QLabel*>;
 // The main window: the parameter panel, the animated field with its readouts, and the menu.
 // It owns the whole state of the simulator between two events.
 class TfFvl : public QMainWindow, public Ui::TfFvl {
+    Q_DECLARE_TR_FUNCTIONS(TfFvl)
+
 public:
     TfFvl(DialogService& dialogs, QWidget* parent = nullptr);
     ~TfFvl() override;
@@ -47,6 +51,26 @@ public:
     void btGraphClick(QObject* Sender);
     void tiBacteriaTimer(QObject* Sender);
 
+    // Lessons: File > Open…, Save, Save As… and Open Recent, which sit after Sample.
+    QAction* mFileOpen = nullptr;
+    QMenu* mFileOpenRecent = nullptr;
+    QAction* mFileSave = nullptr;
+    QAction* mFileSaveAs = nullptr;
+    void mFileOpenClick(QObject* Sender);
+    void mFileSaveClick(QObject* Sender);
+    void mFileSaveAsClick(QObject* Sender);
+    // Opens the lesson file into the panel and the settings, as File > Open does; a file that
+    // cannot be opened is reported in a dialog and changes nothing.
+    void openLesson(const QString& path);
+    // The lesson file the panel was last opened from or saved to; empty before the first.
+    QString lessonPath() const { return lessonPath_; }
+
+protected:
+    // A lesson file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend struct TfFvlInspector;
 
@@ -70,12 +94,22 @@ private:
     void placeSprite(QLabel* sprite, bool prey);
     void fitLabel(QLabel* label);
     void setCaption(QLabel* label, const QString& caption);
+    void setUpLessonCommands();
+    void fillRecentMenu();
+    void loadLesson(const QString& path);
+    // The panel, the settings and the time interval as a lesson, with the title and note of
+    // the lesson last opened; a text that does not convert throws ConversionError.
+    Lesson panelLesson() const;
+    void saveLesson(const QString& path, const Lesson& lesson);
+    void showLessonName();
 
     DialogService& dialogs_;
     std::optional<EditPanel> panel_; // made once the controls exist
     TfFvlG* graph_ = nullptr;
     TfFvlH* help_ = nullptr;
     RandomSource random_;
+    QString lessonPath_;
+    Lesson lesson_; // the title and note of the lesson file, kept when it is saved again
 
     // The program state, in the order of its design.
     qint32 PreyImageCount = 0;

@@ -1,6 +1,8 @@
 #include "dialog_service.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,4 +59,23 @@ DialogService::ErrorChoice QtDialogService::errorReport(const QString& message) 
     box.setEscapeButton(carryOn);
     box.exec();
     return box.clickedButton() == carryOn ? ErrorChoice::Continue : ErrorChoice::Quit;
+}
+
+QString QtDialogService::getOpenFileName(const QString& caption, const QString& folder,
+                                         const QString& filter) {
+    return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);
+}
+
+QString QtDialogService::getSaveFileName(const QString& caption, const QString& proposed,
+                                         const QString& filter, const QString& suffix) {
+    QFileDialog dialog(dialogParent(), caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    const QFileInfo file(proposed);
+    dialog.setDirectory(file.absolutePath());
+    dialog.selectFile(file.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }

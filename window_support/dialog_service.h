@@ -19,6 +19,15 @@ public:
                              const QString& defaultText) = 0;
     // The standard error report of an error that escaped a handler.
     virtual ErrorChoice errorReport(const QString& message) = 0;
+    // A file to open, first showing `folder`; an empty text when the user cancels. `filter`
+    // lists the file types as "Name (*.ext);;Other (*)".
+    virtual QString getOpenFileName(const QString& caption, const QString& folder,
+                                    const QString& filter) = 0;
+    // A file to write, proposing `proposed` (a folder and a name); the user has confirmed
+    // replacing an existing file. Empty when the user cancels. A name typed without an
+    // extension gets `suffix`.
+    virtual QString getSaveFileName(const QString& caption, const QString& proposed,
+                                    const QString& filter, const QString& suffix) = 0;
 };
 
 // The service on real message boxes and input dialogs.
@@ -30,4 +39,8 @@ public:
     QString inputBox(const QString& caption, const QString& prompt,
                      const QString& defaultText) override;
     ErrorChoice errorReport(const QString& message) override;
+    QString getOpenFileName(const QString& caption, const QString& folder,
+                            const QString& filter) override;
+    QString getSaveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                            const QString& suffix) override;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the installed program in a real X window as a student would: the main window
 # appears, Graph shows the plot, Start animates the field, Biology help opens from another
-# folder, File > Exit ends the process with status 0.
+# folder, File > Exit ends the process with status 0; then a teacher opens an example lesson
+# from the command line and saves it with Save As… into the home folder, unchanged.
 # Usage: e2e_test.sh BUILD_DIR [CONFIG]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -42,9 +43,11 @@ exec 3>&-
 [[ -n "$display" ]] || fail "Xvfb did not start"
 export DISPLAY=":$display"
 
-# From a folder without help files: the installed ones must be found.
+# From a folder without help files: the installed ones must be found. The program's settings
+# (the recent lessons) go into the test's own home.
 mkdir "$work/home"
 cd "$work/home"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 QT_QPA_PLATFORM=xcb "$work/prefix/bin/fauvelin" >"$work/app.log" 2>&1 &
 app_pid=$!
 
@@ -111,7 +114,7 @@ done
 # File > Exit ends the program with status 0, a run still going.
 click "$main" 18 8
 sleep 0.3
-xdotool key Down Down Down Return
+xdotool key Up Return # Exit is the last item of the File menu
 for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
@@ -121,4 +124,34 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [[ $status -eq 0 ]] || fail "the program ended with status $status"
+
+# A lesson named on the command line opens; Ctrl+Shift+S proposes the home folder (not the
+# examples) and writes the same lesson there.
+lesson="$work/prefix/share/fauvelin/lessons/logistic-prey-above-threshold.fvl"
+QT_QPA_PLATFORM=xcb "$work/prefix/bin/fauvelin" "$lesson" >"$work/app.log" 2>&1 &
+app_pid=$!
+main=$(wait_window "$caption") || fail "the main window did not appear with a lesson"
+sleep 0.5
+click "$main" 500 300
+xdotool key ctrl+shift+s
+wait_window "^Save lesson" >/dev/null || fail "Ctrl+Shift+S showed no save dialog"
+sleep 0.5
+xdotool key Return
+saved="$work/home/logistic-prey-above-threshold.fvl"
+for _ in $(seq 50); do
+    [[ -s "$saved" ]] && break
+    sleep 0.1
+done
+cmp "$lesson" "$saved" || fail "the saved lesson differs from the one opened"
+grep -q "recent=$saved" "$XDG_CONFIG_HOME/fauvelin/fauvelin.conf" || fail "no recent lesson kept"
+click "$main" 18 8
+sleep 0.3
+xdotool key Up Return
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end the program with a lesson"
+wait "$app_pid" || fail "the program with a lesson ended with status $?"
+app_pid=""
 echo "end-to-end run passed"

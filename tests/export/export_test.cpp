@@ -296,6 +296,88 @@ TEST(Export, ReferenceAddsTheAccurateSolutionAsTwoColumns) {
     EXPECT_TRUE(beyond.out.endsWith(",0,,\n")) << beyond.out.right(200).toStdString();
 }
 
+TEST(Export, LessonFileGivesTheRunOfItsOptionsToTheLastBit) {
+    QTemporaryDir folder;
+    const QString lesson = folder.filePath("k200.fvl");
+    const QStringList options{"--sample",      "--logistic",          "--capacity", "200",
+                              "--prey-growth", "0.30000000000000004", "--years",    "30"};
+    const Result saved = exportRun(
+        options + QStringList{"--title", "K = 200", "--interval", "0.5", "--save", lesson});
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    EXPECT_TRUE(saved.out.isEmpty()); // saving alone runs nothing
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("Fauvelin lesson 1.0\ntitle = K = 200\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\ncapacity = 200\n"));
+    EXPECT_TRUE(text.contains("\nlogistic = on\n"));
+    EXPECT_TRUE(text.endsWith("\ninterval-ms = 500\n"));
+
+    const Result direct = exportRun(options + QStringList{"--csv", "-"});
+    ASSERT_EQ(direct.status, 0);
+    for (const char* locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+        const Result opened = exportRun({"--open", lesson, "--csv", "-"}, locale);
+        EXPECT_EQ(opened.status, 0) << opened.err.toStdString();
+        EXPECT_TRUE(opened.out == direct.out) << locale;
+    }
+    // Made in a German locale, the same file.
+    const QString german = folder.filePath("german.fvl");
+    QStringList germanOptions = options;
+    germanOptions[germanOptions.indexOf("0.30000000000000004")] = "0,30000000000000004";
+    ASSERT_EQ(exportRun(germanOptions + QStringList{"--title", "K = 200", "--interval", "0,5",
+                                                    "--save", german},
+                        "de_DE.UTF-8")
+                  .status,
+              0);
+    QFile germanFile(german);
+    ASSERT_TRUE(germanFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(germanFile.readAll(), text);
+
+    // Options after the file change single values; the rest is the file's.
+    const Result changed = exportRun({"--open", lesson, "--capacity", "25", "--captions"});
+    EXPECT_TRUE(changed.out.startsWith("Predator-prey model: lynx and hare.\n"))
+        << changed.out.toStdString();
+    EXPECT_TRUE(changed.out.contains("K = 25)")) << changed.out.toStdString();
+}
+
+TEST(Export, LessonFilesThatCannotBeUsedStopTheRun) {
+    QTemporaryDir folder;
+    const QString bad = folder.filePath("bad.fvl");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Fauvelin lesson 3.0\n");
+    file.close();
+    const QString kept = folder.filePath("kept.fvl");
+    struct Case {
+        QStringList arguments;
+        int status;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"--open", bad},
+         3,
+         QString("\"%1\" was written by a newer Fauvelin (lesson format 3.0); this one reads "
+                 "format 1.")
+             .arg(bad)},
+        {{"--open", folder.path()},
+         3,
+         QString("\"%1\" is a folder, not a lesson file.").arg(folder.path())},
+        {{"--sample", "--open", bad}, 64, "--sample and --open cannot be given together"},
+        {{"--sample", "--prey", "12x", "--save", kept}, 3, "\"12x\" is an invalid float"},
+        {{"--sample", "--interval", "soon", "--save", kept}, 3, "\"soon\" is an invalid float"},
+        {{"--sample", "--save", folder.filePath("no/such/folder.fvl")},
+         3,
+         QString("Cannot save \"%1\": ").arg(folder.filePath("no/such/folder.fvl"))},
+    };
+    for (const Case& c : cases) {
+        const Result r = exportRun(c.arguments + QStringList{"--csv", "-"});
+        EXPECT_EQ(r.status, c.status) << c.message.toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.message.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(kept));
+}
+
 TEST(Export, PngIsThePlotOfTheGraphWindow) {
     QTemporaryDir folder;
     const QString png = folder.filePath("plot.png");

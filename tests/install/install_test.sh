@@ -14,7 +14,9 @@ for file in bin/fauvelin bin/fauvelin-export share/fauvelin/help1.txt share/fauv
             share/metainfo/org.fauvelin.Fauvelin.metainfo.xml \
             share/icons/hicolor/48x48/apps/org.fauvelin.Fauvelin.png \
             share/icons/hicolor/256x256/apps/org.fauvelin.Fauvelin.png \
-            share/man/man1/fauvelin-export.1; do
+            share/man/man1/fauvelin-export.1 \
+            share/mime/packages/org.fauvelin.Fauvelin.mime.xml \
+            share/fauvelin/lessons/hare-and-lynx.fvl share/fauvelin/lessons/equilibrium.fvl; do
     [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/org.fauvelin.Fauvelin.desktop"
@@ -26,9 +28,23 @@ grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.fauvelin.Fau
 head -n 1 "$prefix/share/man/man1/fauvelin-export.1" | grep -qF "\"Fauvelin $version\"" ||
     { echo "the manual page is not of version $version"; exit 1; }
 
+# A file manager opens lesson files with Fauvelin: the installed type and desktop entry, as the
+# desktop's databases record them, in a desktop that knows only this prefix.
+desktop=(env XDG_DATA_HOME="$prefix/share" XDG_DATA_DIRS="$prefix/share"
+         XDG_CONFIG_HOME="$prefix/config" XDG_CONFIG_DIRS="$prefix/config" XDG_CURRENT_DESKTOP=)
+mime_log=$("${desktop[@]}" update-mime-database "$prefix/share/mime" 2>&1)
+[[ -z "$mime_log" ]] || { echo "$mime_log"; exit 1; }
+grep -qx '50:application/x-fauvelin-lesson:\*\.fvl' "$prefix/share/mime/globs2"
+"${desktop[@]}" update-desktop-database "$prefix/share/applications"
+default=$("${desktop[@]}" xdg-mime query default application/x-fauvelin-lesson)
+[[ "$default" == org.fauvelin.Fauvelin.desktop ]] || { echo "default for lessons: '$default'"; exit 1; }
+
 # The installed export tool runs from any folder, without a display.
 cd "$(mktemp -d)"
 DISPLAY= "$prefix/bin/fauvelin-export" --sample --every 4800 --csv - > run.csv
 [[ "$(tail -n 1 run.csv)" == "20,30.746901369085798,4.87817043060183" ]] || { cat run.csv; exit 1; }
+# The installed example of the sample is the sample.
+"$prefix/bin/fauvelin-export" --open "$prefix/share/fauvelin/lessons/hare-and-lynx.fvl" \
+    --every 4800 --csv - | cmp - run.csv
 "$prefix/bin/fauvelin-export" --help | grep -q -- '--png FILE'
 echo "install tree is complete"

@@ -107,18 +107,9 @@ TEST_F(Robustness, EveryFieldAtItsExtremesEndsInARunAMessageOrAReport) {
         "1e308",      "-1e308",      "1e-320", "4.9e-324", "inf",          "-inf",
         "nan",        "-0",          " 5 ",    "1,000",    "0,5",          longText,
         "2147483647", "-2147483648", "2001",   "2000",     "\xef\xbf\xbd", ""};
-    QLineEdit* const edits[] = {main->edPrey,
-                                main->edPreyGrowthRate,
-                                main->edPredator,
-                                main->edPreyCarryingCapacity,
-                                main->edPredatorDeathRate,
-                                main->edPredationRate,
-                                main->edPredatorGrowthRate,
-                                main->edEndTime,
-                                main->edPreyName};
     int outcomes[3] = {0, 0, 0}; // ran, refused with a message, reported an error
     for (bool logistic : {false, true}) {
-        for (QLineEdit* edit : edits) {
+        for (const auto& [field, edit] : panelEdits()) {
             for (const QString& text : extremes) {
                 const QString shown = text == longText ? QStringLiteral("100000 sevens") : text;
                 SCOPED_TRACE((edit->objectName() + " = \"" + shown + "\"" +

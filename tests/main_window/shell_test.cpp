@@ -114,7 +114,9 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
         for (QAction* item : menu->menu()->actions())
             captions << "  " + item->text();
     }
-    EXPECT_EQ(captions, QStringList({"File", "  New", "  Sample", "  Exit", "Settings",
+    // The lesson commands sit between the designed items; Exit stays last.
+    EXPECT_EQ(captions, QStringList({"File", "  New", "  Sample", "  ", "  Open…", "  Open Recent",
+                                     "  Save", "  Save As…", "  ", "  Exit", "Settings",
                                      "  Use logistic growth for prey", "  Use alternate formulae",
                                      "  Simulation time interval ...", "Help", "  Biology help",
                                      "  Program help", "  About"}));

@@ -9,8 +9,9 @@
 #include <ostream>
 #include <vector>
 
-// Dialogs that are recorded instead of shown. Input boxes take their answers from a queue
-// (nullopt stands for Cancel), and so does the error report (Continue once it is empty).
+// Dialogs that are recorded instead of shown. Input boxes and file dialogs take their answers
+// from a queue (nullopt stands for Cancel), and so does the error report (Continue once it is
+// empty).
 class RecordingDialogs : public DialogService {
 public:
     struct Shown {
@@ -37,12 +38,26 @@ public:
     QString inputBox(const QString& caption, const QString& prompt,
                      const QString& defaultText) override {
         shown.push_back({"input", caption, prompt + u'|' + defaultText});
+        return nextAnswer().value_or(defaultText);
+    }
+    QString getOpenFileName(const QString& caption, const QString& folder,
+                            const QString& filter) override {
+        shown.push_back({"open", caption, folder + u'|' + filter});
+        return nextAnswer().value_or(QString());
+    }
+    QString getSaveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                            const QString& suffix) override {
+        shown.push_back({"save", caption, proposed + u'|' + filter + u'|' + suffix});
+        return nextAnswer().value_or(QString());
+    }
+
+    std::optional<QString> nextAnswer() {
         std::optional<QString> answer;
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
         }
-        return answer.value_or(defaultText);
+        return answer;
     }
     ErrorChoice errorReport(const QString& message) override {
         shown.push_back({"report", QString(), message});

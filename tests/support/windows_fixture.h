@@ -9,17 +9,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The three windows as start-up makes them, with recorded dialogs and a help folder of the
 // test's own.
 class WindowsTest : public ::testing::Test {
 protected:
+    // Each test starts without recent lessons, before the window reads them.
+    struct FreshSettings {
+        FreshSettings() { QSettings("fauvelin", "fauvelin").clear(); }
+    } freshSettings;
     RecordingDialogs dialogs;
     QTemporaryDir helpFolder;
     std::unique_ptr<TfFvl> main = std::make_unique<TfFvl>(dialogs);
@@ -34,6 +41,20 @@ protected:
         main->show();
         QApplication::setActiveWindow(main.get());
         return QTest::qWaitForWindowActive(main.get());
+    }
+
+    // The edits of the parameter panel, in the order it is read.
+    std::vector<std::pair<PanelEdit, QLineEdit*>> panelEdits() const {
+        return {{PanelEdit::PreyName, main->edPreyName},
+                {PanelEdit::Prey, main->edPrey},
+                {PanelEdit::PreyGrowthRate, main->edPreyGrowthRate},
+                {PanelEdit::PredatorName, main->edPredatorName},
+                {PanelEdit::Predator, main->edPredator},
+                {PanelEdit::PreyCarryingCapacity, main->edPreyCarryingCapacity},
+                {PanelEdit::PredatorDeathRate, main->edPredatorDeathRate},
+                {PanelEdit::PredationRate, main->edPredationRate},
+                {PanelEdit::PredatorGrowthRate, main->edPredatorGrowthRate},
+                {PanelEdit::EndTime, main->edEndTime}};
     }
 
     // A menu command as the user chooses it.

@@ -1,0 +1,218 @@
+// Lessons: File > Open…, Open Recent, Save and Save As…, a lesson file dropped on the window,
+// and the file named on the command line.
+
+#include "fvl_main.h"
+#include "handler_guard.h"
+#include "lesson_panel.h"
+#include "lesson_places.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+const QString kSuffix = QStringLiteral("fvl");
+
+QString fileFilter() {
+    return TfFvl::tr("Fauvelin lessons (*.fvl)") + QStringLiteral(";;") +
+           TfFvl::tr("All files (*)");
+}
+
+// The first local lesson file among what is dragged, or empty.
+QString draggedLesson(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls())
+        return QString();
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(u".fvl", Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return QString();
+}
+
+// A menu caption shows an ampersand only when it is doubled.
+QString menuText(QString text) {
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+void TfFvl::setUpLessonCommands() {
+    mFileOpen = new QAction(tr("Open…"), this);
+    mFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mFileOpenRecent = new QMenu(tr("Open Recent"), this);
+    mFileSave = new QAction(tr("Save"), this);
+    mFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mFileSaveAs = new QAction(tr("Save As…"), this);
+    mFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    mFile->insertSeparator(mFileExit);
+    mFile->insertAction(mFileExit, mFileOpen);
+    mFile->insertMenu(mFileExit, mFileOpenRecent);
+    mFile->insertAction(mFileExit, mFileSave);
+    mFile->insertAction(mFileExit, mFileSaveAs);
+    mFile->insertSeparator(mFileExit);
+
+    connectHandler(mFileOpen, &QAction::triggered, this, dialogs_,
+                   [this] { mFileOpenClick(mFileOpen); });
+    connectHandler(mFileSave, &QAction::triggered, this, dialogs_,
+                   [this] { mFileSaveClick(mFileSave); });
+    connectHandler(mFileSaveAs, &QAction::triggered, this, dialogs_,
+                   [this] { mFileSaveAsClick(mFileSaveAs); });
+    // Another window of the program may have opened a lesson since.
+    connect(mFile, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+    fillRecentMenu();
+
+    setAcceptDrops(true);
+    // An edit takes a dropped file's name as text; a lesson file goes to the window instead.
+    for (QLineEdit* edit : centralwidget->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        edit->installEventFilter(this);
+}
+
+void TfFvl::fillRecentMenu() {
+    mFileOpenRecent->clear();
+    const QStringList files = lessons::recentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction* item = mFileOpenRecent->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(menuText(QFileInfo(path).fileName())));
+        item->setToolTip(path);
+        connectHandler(item, &QAction::triggered, item, dialogs_,
+                       [this, path] { loadLesson(path); });
+    }
+    mFileOpenRecent->setToolTipsVisible(true);
+    mFileOpenRecent->setEnabled(!files.isEmpty());
+}
+
+void TfFvl::mFileOpenClick(QObject*) {
+    const QString path =
+        dialogs_.getOpenFileName(tr("Open lesson"), lessons::openFolder(), fileFilter());
+    if (!path.isEmpty())
+        loadLesson(path);
+}
+
+void TfFvl::mFileSaveClick(QObject*) {
+    // An example is the program's own: the teacher's version goes elsewhere.
+    if (lessonPath_.isEmpty() || lessons::isExample(lessonPath_))
+        mFileSaveAsClick(mFileSaveAs);
+    else
+        saveLesson(lessonPath_, panelLesson());
+}
+
+void TfFvl::mFileSaveAsClick(QObject*) {
+    // A text that is not a number is reported before the user picks a name.
+    const Lesson lesson = panelLesson();
+    const QString name =
+        lessonPath_.isEmpty() ? tr("lesson") + u'.' + kSuffix : QFileInfo(lessonPath_).fileName();
+    QString folder =
+        lessonPath_.isEmpty() ? lessons::openFolder() : QFileInfo(lessonPath_).absolutePath();
+    if (lessons::isExample(folder + u'/' + name))
+        folder = QDir::homePath();
+    const QString path =
+        dialogs_.getSaveFileName(tr("Save lesson"), folder + u'/' + name, fileFilter(), kSuffix);
+    if (!path.isEmpty())
+        saveLesson(path, lesson);
+}
+
+void TfFvl::openLesson(const QString& path) {
+    runHandler(dialogs_, [this, path] { loadLesson(path); });
+}
+
+void TfFvl::loadLesson(const QString& path) {
+    Lesson lesson;
+    try {
+        lesson = readLessonFile(path);
+    } catch (const LessonFileError& failure) {
+        dialogs_.error(tr("Open lesson"), failure.message());
+        return;
+    }
+    const auto texts = lessonTexts(lesson);
+    // The settings first: turning the alternate formulae on or off empties the d/ε edit.
+    if (lesson.logisticGrowth != mSettingsLogistic->isChecked())
+        mSettingsLogisticClick(mSettingsLogistic);
+    if (lesson.alternateFormulae != mSettingsAltFormulae->isChecked())
+        mSettingsAltFormulaeClick(mSettingsAltFormulae);
+    for (const auto& [edit, text] : texts)
+        panel_->setText(edit, text);
+    TimeInterval = lesson.timeInterval;
+
+    lesson_ = lesson;
+    lessonPath_ = QFileInfo(path).absoluteFilePath();
+    lessons::addRecentFile(lessonPath_);
+    lessons::noteOpened(lessonPath_);
+    fillRecentMenu();
+    showLessonName();
+}
+
+Lesson TfFvl::panelLesson() const {
+    Lesson lesson = lessonFromPanel(*panel_, lesson_);
+    lesson.timeInterval = TimeInterval;
+    return lesson;
+}
+
+void TfFvl::saveLesson(const QString& path, const Lesson& lesson) {
+    try {
+        writeLessonFile(path, lesson);
+    } catch (const LessonFileError& failure) {
+        dialogs_.error(tr("Save lesson"), failure.message());
+        return;
+    }
+    lesson_ = lesson;
+    lessonPath_ = QFileInfo(path).absoluteFilePath();
+    lessons::addRecentFile(lessonPath_);
+    fillRecentMenu();
+    showLessonName();
+}
+
+// The window's caption is the program's own; the lesson's name, title and note show on the
+// field, for the pointer (a rich text, so that a long note wraps) and for a screen reader.
+void TfFvl::showLessonName() {
+    setWindowFilePath(lessonPath_);
+    QStringList lines{tr("Lesson: %1").arg(QFileInfo(lessonPath_).fileName())};
+    QString tip = QStringLiteral("<qt><p>%1</p>").arg(lines.first().toHtmlEscaped());
+    if (!lesson_.title.isEmpty()) {
+        lines << lesson_.title;
+        tip += QStringLiteral("<p><b>%1</b></p>").arg(lesson_.title.toHtmlEscaped());
+    }
+    if (!lesson_.note.isEmpty()) {
+        lines << lesson_.note;
+        tip += QStringLiteral("<p>%1</p>")
+                   .arg(lesson_.note.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+    }
+    shSimulation->setToolTip(tip + QStringLiteral("</qt>"));
+    shSimulation->setAccessibleDescription(lines.join(u'\n'));
+}
+
+void TfFvl::dragEnterEvent(QDragEnterEvent* event) {
+    if (!draggedLesson(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfFvl::dropEvent(QDropEvent* event) {
+    const QString path = draggedLesson(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that a message about the file does not hold up the
+    // program the file came from.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openLesson(path); }, Qt::QueuedConnection);
+}
+
+bool TfFvl::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (draggedLesson(drag->mimeData()).isEmpty())
+        return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drag);
+    else
+        drag->acceptProposedAction();
+    return true;
+}

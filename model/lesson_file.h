@@ -1,0 +1,59 @@
+#pragma once
+
+#include "errors.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// A lesson: the parameter panel as a teacher hands it to the class, with both model settings,
+// the time interval and an optional title and note. An empty edit is an absent value.
+struct Lesson {
+    QString title;
+    QString note;
+    QString preyName;
+    std::optional<double> prey;
+    std::optional<double> preyGrowthRate;
+    std::optional<double> carryingCapacity;
+    QString predatorName;
+    std::optional<double> predator;
+    std::optional<double> predatorDeathRate;
+    std::optional<double> predationRate;
+    std::optional<double> predatorGrowthRate; // d, or ε with the alternate formulae
+    std::optional<qint32> years;
+    bool logisticGrowth = false;
+    bool alternateFormulae = false;
+    qint32 timeInterval = 1000; // milliseconds
+
+    friend bool operator==(const Lesson&, const Lesson&) = default;
+};
+
+// A lesson file that cannot be read or written; the message names the file and, where it
+// applies, the line.
+class LessonFileError : public ProgramError {
+public:
+    using ProgramError::ProgramError;
+};
+
+// A lesson file is a few hundred bytes; anything beyond this is not one.
+constexpr qint64 kLessonFileLimit = 1024 * 1024;
+
+// The lesson as its file holds it: UTF-8 text, the format's name and version on the first line,
+// then one "key = value" a line; numbers in the shortest form that reads back as the same
+// double, with a full stop, whatever the locale.
+QByteArray lessonFileText(const Lesson& lesson);
+
+// The lesson in a file's bytes. Unknown keys are ignored; a key missing, given twice or with a
+// value of the wrong kind throws LessonFileError, as does text that is not a lesson of a format
+// this program reads. fileName is only for the messages.
+Lesson parseLessonFile(const QByteArray& bytes, const QString& fileName);
+
+// Reads and parses the lesson file at path: a regular file of at most kLessonFileLimit bytes.
+// Throws LessonFileError.
+Lesson readLessonFile(const QString& path);
+
+// Writes the lesson whole or not at all: a failure throws LessonFileError with the reason and
+// leaves any earlier file of that name as it was.
+void writeLessonFile(const QString& path, const Lesson& lesson);
