@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QWidget>
 
 namespace {
@@ -17,6 +18,20 @@ public:
 };
 
 } // namespace
+
+void describeProgram() {
+    QApplication::setApplicationName(QStringLiteral("fauvelin"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QApplication::setDesktopFileName(QStringLiteral("org.fauvelin.Fauvelin"));
+    QApplication::setWindowIcon(programIcon());
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/fauvelin-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 void endProgramWhenClosed(QWidget* mainWindow) {
     QApplication::setQuitOnLastWindowClosed(false);

@@ -21,13 +21,23 @@ public:
     virtual ErrorChoice errorReport(const QString& message) = 0;
 };
 
-// The service on real message boxes and input dialogs.
+// The service on real message boxes and input dialogs. Each dialog is a child of the
+// program's active window, or of its owner when none is active (as just after another
+// dialog closed), and opens centred over it.
 class QtDialogService : public DialogService {
 public:
+    // The window the dialogs belong to when no window of the program is active.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
     void warning(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
     void information(const QString& caption, const QString& text) override;
     QString inputBox(const QString& caption, const QString& prompt,
                      const QString& defaultText) override;
     ErrorChoice errorReport(const QString& message) override;
+
+private:
+    QWidget* dialogParent() const;
+
+    QWidget* owner_ = nullptr;
 };

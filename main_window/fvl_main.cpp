@@ -36,10 +36,10 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
                    Qt::WindowCloseButtonHint);
     design::scaleWindow(this, centralwidget);
     resize(design::toLogical(1475), design::toLogical(750) + menuBar()->sizeHint().height());
+    design::placeWindow(this);
     for (QLabel* label : centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (!label->text().isEmpty())
             fitLabel(label);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/fauvelin.png")));
     tiLV.setInterval(1000);
     connectHandlers();
     FormCreate(this);
