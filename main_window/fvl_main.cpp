@@ -2,6 +2,7 @@
 
 #include "design_scale.h"
 #include "handler_guard.h"
+#include "sprite_picture.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -40,6 +41,8 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     for (QLabel* label : centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (!label->text().isEmpty())
             fitLabel(label);
+    for (QLabel* picture : {imgPrey, imgPredator})
+        picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
     tiLV.setInterval(1000);
     connectHandlers();
     FormCreate(this);
