@@ -188,6 +188,7 @@ run_on_screen() { # name width height
     px=$(round "$(calc "10 * $s")") py=$(round "$(calc "96 * $s")")
     pw=$(calc "int(1140 * $s + 0.999)") ph=$(calc "int(600 * $s + 0.999)")
     import -window "$graph" "$work/$screen-graph.png"
+    import -window root "$work/$screen-graph-on-screen.png"
     # The plot: a black frame, blue and red curves.
     (($(count_colour "$work/$screen-graph.png" "$px" "$py" "$pw" 1 "#000000" 15%) > pw * 95 / 100)) ||
         fail "no black frame on the plot"
