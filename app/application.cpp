@@ -1,7 +1,10 @@
 #include "application.h"
 
+#include "version.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QWidget>
 
 namespace {
@@ -17,6 +20,20 @@ public:
 };
 
 } // namespace
+
+void describeProgram() {
+    QApplication::setApplicationName(QStringLiteral("fauvelin"));
+    QApplication::setApplicationVersion(QStringLiteral(FAUVELIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.fauvelin.Fauvelin"));
+    QApplication::setWindowIcon(programIcon());
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/fauvelin-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 void endProgramWhenClosed(QWidget* mainWindow) {
     QApplication::setQuitOnLastWindowClosed(false);

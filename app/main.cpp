@@ -2,10 +2,10 @@
 
 #include "application.h"
 #include "dialog_service.h"
+#include "fit_to_screen.h"
 #include "fvl_graph.h"
 #include "fvl_help.h"
 #include "fvl_main.h"
-#include "version.h"
 
 #include <QApplication>
 
@@ -15,10 +15,8 @@ TfFvlH* fFvlH = nullptr;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fauvelin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Fauvelin"));
-    QApplication::setApplicationVersion(QStringLiteral(FAUVELIN_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.fauvelin.Fauvelin"));
+    describeProgram();
+    fitDesignToScreen();
 
     QtDialogService dialogs;
     TfFvl mainWindow(dialogs);
@@ -28,6 +26,7 @@ int main(int argc, char* argv[]) {
     TfFvlH helpWindow;
     fFvlH = &helpWindow;
     mainWindow.attachWindows(fFvlG, fFvlH);
+    dialogs.setOwner(&mainWindow);
 
     endProgramWhenClosed(&mainWindow);
     mainWindow.show();

@@ -7,20 +7,33 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+
+namespace {
+
+// However small the window is made, the plot keeps a tenth of its designed size.
+constexpr double kSmallestGrowth = 0.1;
+
+} // namespace
 
 TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     design::scaleWindow(this, this);
+    design::placeWindow(this);
+    laidOutSize_ = size();
+    laidOutPlot_ = imGraph->size();
+    laidOutClose_ = btClose->pos();
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
     FormCreate(this);
 }
 
 void TfFvlG::FormCreate(QObject*) {
-    GraphWidth = design::toDesign(imGraph->width());
-    GraphHeight = design::toDesign(imGraph->height());
+    GraphWidth = design::designedGeometry(imGraph).width();
+    GraphHeight = design::designedGeometry(imGraph).height();
     const PlotGeometry plot = plotGeometryFor(GraphWidth, GraphHeight);
     XLeft = plot.XLeft;
     XRight = plot.XRight;
@@ -55,6 +68,15 @@ void TfFvlG::showModeless() {
     activateWindow();
 }
 
+double TfFvlG::plotScale() const {
+    const QSize growth = size() - laidOutSize_;
+    const double across =
+        static_cast<double>(laidOutPlot_.width() + growth.width()) / laidOutPlot_.width();
+    const double down =
+        static_cast<double>(laidOutPlot_.height() + growth.height()) / laidOutPlot_.height();
+    return design::scale() * std::max(std::min(across, down), kSmallestGrowth);
+}
+
 void TfFvlG::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     showPicture();
@@ -62,14 +84,26 @@ void TfFvlG::showEvent(QShowEvent* event) {
         connect(window, &QWindow::screenChanged, this, &TfFvlG::showPicture, Qt::UniqueConnection);
 }
 
+void TfFvlG::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize growth = size() - laidOutSize_;
+    btClose->move(laidOutClose_ + QPoint(growth.width(), growth.height()));
+    if (isVisible())
+        showPicture();
+}
+
 // The picture is drawn at the resolution of the screen, not stretched from the bitmap.
 void TfFvlG::showPicture() {
     const double ratio = devicePixelRatioF();
-    const double scale = design::kScale * ratio;
+    const double scale = plotScale() * ratio;
     if (scale == shownScale_)
         return;
     QPixmap picture = QPixmap::fromImage(canvas_->render(scale));
     picture.setDevicePixelRatio(ratio);
     imGraph->setPixmap(picture);
+    // The image shows the whole picture, its last pixels included.
+    const QSizeF shown = picture.deviceIndependentSize();
+    imGraph->resize(static_cast<int>(std::ceil(shown.width() - 1e-9)),
+                    static_cast<int>(std::ceil(shown.height() - 1e-9)));
     shownScale_ = scale;
 }

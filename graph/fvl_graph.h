@@ -30,8 +30,13 @@ public:
         return {GraphWidth, GraphHeight, XLeft, XRight, YTop, YBottom};
     }
 
+    // Logical pixels per design pixel of the plot shown: the design's scale at the designed
+    // window size, growing and shrinking with the window, the plot keeping its proportions.
+    double plotScale() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showPicture();
@@ -46,4 +51,10 @@ private:
 
     std::optional<Canvas> canvas_; // the plot bitmap, made from GraphBitmap's size
     double shownScale_ = 0;        // device pixels per design pixel of the picture shown
+
+    // The layout at the designed window size, in logical pixels: the plot takes what the
+    // window grows by, Close keeps its distance from the bottom right corner.
+    QSize laidOutSize_;
+    QSize laidOutPlot_;
+    QPoint laidOutClose_;
 };

@@ -43,6 +43,7 @@ TfFvlH::TfFvlH(HelpFiles files, QWidget* parent)
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     memoHelp->setFont(font);
     design::scaleWindow(this, this);
+    design::placeWindow(this);
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "design_scale.h"
 #include "handler_guard.h"
+#include "sprite_picture.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -36,10 +37,12 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
                    Qt::WindowCloseButtonHint);
     design::scaleWindow(this, centralwidget);
     resize(design::toLogical(1475), design::toLogical(750) + menuBar()->sizeHint().height());
+    design::placeWindow(this);
     for (QLabel* label : centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (!label->text().isEmpty())
             fitLabel(label);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/fauvelin.png")));
+    for (QLabel* picture : {imgPrey, imgPredator})
+        picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
     tiLV.setInterval(1000);
     connectHandlers();
     setUpLessonCommands();

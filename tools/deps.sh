@@ -5,7 +5,7 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
               libgtest-dev libbenchmark-dev fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream
+test_packages=(xvfb xauth openbox xdotool imagemagick x11-utils desktop-file-utils appstream
                shared-mime-info xdg-utils clang libclang-rt-14-dev clang-format)
 
 wanted=("${run_packages[@]}")

@@ -1,17 +1,20 @@
 #include "dialog_service.h"
 
+#include "design_scale.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
-QWidget* dialogParent() {
-    return QApplication::activeWindow();
-}
+// The caption of the standard error report.
+const QString kProgramName = QStringLiteral("Fauvelin");
 
 // Texts use CR LF between lines; a label wants LF.
 QString displayText(const QString& text) {
@@ -20,37 +23,77 @@ QString displayText(const QString& text) {
     return shown;
 }
 
-void messageBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, displayText(text), QMessageBox::Ok, dialogParent());
+// Puts a dialog's frame centred over its parent window's frame, inside the screen; the
+// dialog's frame is taken to be like the parent's.
+void centreOverParent(QWidget* dialog) {
+    const QWidget* parent =
+        dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : nullptr;
+    if (parent == nullptr || !parent->isVisible())
+        return;
+    const QRect outer = parent->frameGeometry();
+    const QRect inner = parent->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    QRect placed(QPoint(), dialog->size().grownBy(frame));
+    placed.moveCenter(outer.center());
+    if (const QScreen* screen = parent->screen())
+        placed = design::keptInside(placed, screen->availableGeometry());
+    dialog->setGeometry(
+        QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), dialog->size()));
+}
+
+// A dialog that, once it has its size, opens centred over its parent.
+template <typename Dialog> class Centred : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        if (!event->spontaneous())
+            centreOverParent(this);
+    }
+};
+
+void messageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                QWidget* parent) {
+    Centred<QMessageBox> box(icon, caption, displayText(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 } // namespace
 
+QWidget* QtDialogService::dialogParent() const {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : owner_;
+}
+
 void QtDialogService::warning(const QString& caption, const QString& text) {
-    messageBox(QMessageBox::Warning, caption, text);
+    messageBox(QMessageBox::Warning, caption, text, dialogParent());
 }
 
 void QtDialogService::error(const QString& caption, const QString& text) {
-    messageBox(QMessageBox::Critical, caption, text);
+    messageBox(QMessageBox::Critical, caption, text, dialogParent());
 }
 
 void QtDialogService::information(const QString& caption, const QString& text) {
-    messageBox(QMessageBox::Information, caption, text);
+    messageBox(QMessageBox::Information, caption, text, dialogParent());
 }
 
 QString QtDialogService::inputBox(const QString& caption, const QString& prompt,
                                   const QString& defaultText) {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? answer : defaultText;
+    Centred<QInputDialog> box(dialogParent());
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(defaultText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : defaultText;
 }
 
 DialogService::ErrorChoice QtDialogService::errorReport(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    displayText(message), QMessageBox::NoButton, dialogParent());
+    Centred<QMessageBox> box(QMessageBox::Critical, kProgramName, displayText(message),
+                             QMessageBox::NoButton, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QStringLiteral("Continue, or quit the program?"));
     QPushButton* carryOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);

@@ -30,9 +30,14 @@ public:
                                     const QString& filter, const QString& suffix) = 0;
 };
 
-// The service on real message boxes and input dialogs.
+// The service on real message boxes and input dialogs. Each dialog is a child of the
+// program's active window, or of its owner when none is active (as just after another
+// dialog closed), and opens centred over it.
 class QtDialogService : public DialogService {
 public:
+    // The window the dialogs belong to when no window of the program is active.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
     void warning(const QString& caption, const QString& text) override;
     void error(const QString& caption, const QString& text) override;
     void information(const QString& caption, const QString& text) override;
@@ -43,4 +48,9 @@ public:
                             const QString& filter) override;
     QString getSaveFileName(const QString& caption, const QString& proposed, const QString& filter,
                             const QString& suffix) override;
+
+private:
+    QWidget* dialogParent() const;
+
+    QWidget* owner_ = nullptr;
 };

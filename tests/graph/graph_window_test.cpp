@@ -1,7 +1,9 @@
 // The Graph command, the graph window and its captions.
 
+#include "canvas.h"
 #include "captions.h"
 #include "locale_scope.h"
+#include "plot.h"
 #include "windows_fixture.h"
 
 #include <QApplication>
@@ -53,6 +55,56 @@ TEST_F(Graph, SampleSetShowsTheWindowWithCaptionsAndPlot) {
     main->btGraph->click();
     EXPECT_TRUE(graph->isVisible());
     EXPECT_NE(graph->plotBitmap().pixel(70, 304) | 0xFF000000, qRgb(0, 0, 255));
+}
+
+// The picture shown, drawn afresh from the plot of the last Graph command at `scale` device
+// pixels per design pixel.
+QImage plotAt(TfFvlInspector& state, const PlotGeometry& g, double scale) {
+    Canvas canvas(g.GraphWidth, g.GraphHeight);
+    graphDraw(canvas, g, state.PreyName(), state.PredatorName(), state.Steps(), state.Years(),
+              state.Times(), state.Preys(), state.Predators());
+    return canvas.render(scale);
+}
+
+TEST_F(Graph, ThePlotGrowsWithTheWindowSharpAndInProportion) {
+    EXPECT_TRUE(graph->windowFlags() & Qt::WindowMaximizeButtonHint);
+    main->btGraph->click();
+    const double ratio = graph->devicePixelRatioF();
+    const QImage designed = graph->imGraph->pixmap().toImage();
+    const QSize size = graph->size();
+    const QPoint title = graph->stTitle->pos();
+    const QPoint line = graph->stLV->pos();
+    const QPoint close = graph->btClose->pos();
+    const struct {
+        QSize growth;
+        double scale; // logical pixels per design pixel
+    } cases[] = {
+        {{456, 240}, 1.2},  // half as large again in both directions
+        {{456, 0}, 0.8},    // wider only: the height holds the plot
+        {{912, 1200}, 1.6}, // taller than wide: the width holds it
+        {{-456, -240}, 0.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        graph->resize(size + c.growth);
+        EXPECT_DOUBLE_EQ(graph->plotScale(), c.scale);
+        const QPixmap picture = graph->imGraph->pixmap();
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        const QImage expected = plotAt(state, graph->plotGeometry(), graph->plotScale() * ratio);
+        EXPECT_EQ(picture.size(), expected.size());
+        EXPECT_TRUE(picture.toImage().convertToFormat(QImage::Format_RGB32) == expected);
+        EXPECT_EQ(graph->imGraph->width(), std::ceil(expected.width() / ratio - 1e-9));
+        EXPECT_EQ(graph->imGraph->height(), std::ceil(expected.height() / ratio - 1e-9));
+        EXPECT_EQ(graph->stTitle->pos(), title);
+        EXPECT_EQ(graph->stLV->pos(), line);
+        EXPECT_EQ(graph->btClose->pos(), close + QPoint(c.growth.width(), c.growth.height()));
+    }
+    // Back at the designed size, the picture is the one it was.
+    graph->resize(size);
+    EXPECT_EQ(graph->plotScale(), 0.8);
+    EXPECT_EQ(graph->imGraph->pixmap().toImage(), designed);
+    EXPECT_EQ(graph->imGraph->geometry(), QRect(8, 77, 912, 480));
+    EXPECT_EQ(graph->plotBitmap().size(), QSize(1140, 600));
 }
 
 TEST_F(Graph, FailedValidationChangesNothingButSteps) {
