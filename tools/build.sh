@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds Fauvelin into build/ (or the folder given), installing what is
-# missing first. Extra arguments go to CMake.
+# missing first. Extra arguments go to CMake. The program alone needs no test library: pass
+# -DBUILD_TESTING=OFF -DFAUVELIN_BUILD_BENCHMARKS=OFF to build it without tests and benchmarks.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}

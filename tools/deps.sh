@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Fauvelin need, when they
-# are missing. Usage: tools/deps.sh [run|test]
+# Installs the Debian packages a command needs, when they are missing.
+# Usage: tools/deps.sh [run|package|test]
+#   run      building and running the program: compiler, CMake, Ninja, Qt, a font
+#   package  and making the Debian package and checking it: dpkg-dev, file, lintian
+#   test     and the tests: GoogleTest, Google Benchmark, Xvfb and the X tools, the
+#            desktop-file and AppStream checkers, clang and its sanitizer runtime, clang-format
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-              libgtest-dev libbenchmark-dev fonts-dejavu-core)
-test_packages=(xvfb xauth openbox xdotool imagemagick x11-utils desktop-file-utils appstream
-               shared-mime-info xdg-utils clang libclang-rt-14-dev clang-format)
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+package_packages=(dpkg-dev file lintian)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
+               desktop-file-utils appstream shared-mime-info xdg-utils clang libclang-rt-14-dev
+               clang-format)
 
 wanted=("${run_packages[@]}")
-if [[ "${1:-run}" == test ]]; then
-    wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+    run) ;;
+    package) wanted+=("${package_packages[@]}") ;;
+    test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [run|package|test]" >&2; exit 64 ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

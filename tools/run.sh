@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Fauvelin and starts it.
+# Installs what building and running need, builds Fauvelin (without the tests and the
+# benchmarks, which need more) and starts it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/build.sh" "$top/build"
+"$top/tools/build.sh" "$top/build" -DBUILD_TESTING=OFF -DFAUVELIN_BUILD_BENCHMARKS=OFF
 exec "$top/build/bin/fauvelin"

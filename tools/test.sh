@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every test: the
-# normal build with warnings as errors, the same suite under AddressSanitizer and
+# normal build with warnings as errors, the Debian package (lintian, then its export tool run
+# from the unpacked package), the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short fuzzing run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,8 +14,14 @@ echo "== Formatting"
 (cd "$top" && git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 
 echo "== Build and test"
-"$top/tools/build.sh" "$top/build" -DFAUVELIN_WERROR=ON
+"$top/tools/build.sh" "$top/build" -DFAUVELIN_WERROR=ON -DBUILD_TESTING=ON \
+    -DFAUVELIN_BUILD_BENCHMARKS=ON
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+
+echo "== Debian package"
+"$top/tools/package.sh" "$top/build-package"
+bash "$top/tests/package/package_test.sh" "$top"/build-package/fauvelin_*.deb \
+    "$top/build/bin/fauvelin-export"
 
 echo "== Sanitizers"
 CC=clang CXX=clang++ "$top/tools/build.sh" "$top/build-sanitize" -DFAUVELIN_WERROR=ON \

@@ -14,7 +14,7 @@ for file in bin/fauvelin bin/fauvelin-export share/fauvelin/help1.txt share/fauv
             share/metainfo/org.fauvelin.Fauvelin.metainfo.xml \
             share/icons/hicolor/48x48/apps/org.fauvelin.Fauvelin.png \
             share/icons/hicolor/256x256/apps/org.fauvelin.Fauvelin.png \
-            share/man/man1/fauvelin-export.1 \
+            share/man/man1/fauvelin.1 share/man/man1/fauvelin-export.1 \
             share/mime/packages/org.fauvelin.Fauvelin.mime.xml \
             share/fauvelin/lessons/hare-and-lynx.fvl share/fauvelin/lessons/equilibrium.fvl; do
     [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
