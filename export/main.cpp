@@ -5,7 +5,9 @@
 #include "captions.h"
 #include "errors.h"
 #include "integrator.h"
+#include "phase_plot.h"
 #include "plot.h"
+#include "plot_export.h"
 #include "reference_solution.h"
 #include "stochastic_run.h"
 #include "text_panel.h"
@@ -54,17 +56,22 @@ Output (without any of these, CSV goes to standard output):
   --csv FILE              write t,prey,predator, one row per sample ("-": standard output)
   --every N               write only every N-th sample (the first and last always)
   --png FILE              write the plot as a 1140 x 600 PNG picture
+  --scale 1|2             the PNG at 1:1 (the default) or twice as sharp, 2280 x 1200
+  --svg FILE              write the plot as an SVG picture (outlines and text)
+  --view time|phase       the plot to write: populations against time (the default), or
+                          the phase plane, predators against prey (both species needed)
   --captions              print the graph's title and parameter line
   --help                  print this text
 
 Exit status: 0 done, 2 a parameter rule failed, 3 a run-time error (a number that does not
 convert, a floating-point error, a stochastic run that would take too many events, a file
-that cannot be written), 64 bad usage.
+that cannot be written, a phase plane of a run with one species), 64 bad usage.
 
 Examples:
   fauvelin-export --sample --csv hare-lynx.csv
   LC_ALL=de_DE.UTF-8 fauvelin-export --sample --prey-growth 0,6 --years 50 --csv -
   fauvelin-export --sample --logistic --capacity 200 --png plot.png --captions
+  fauvelin-export --sample --view phase --svg phase.svg --png phase.png --scale 2
 )";
 
 struct EditOption {
@@ -162,7 +169,7 @@ int main(int argc, char* argv[]) {
             QCommandLineOption(QString::fromLatin1(option.name), {}, QStringLiteral("text")));
     for (const char* flag : {"logistic", "alternate", "sample", "reference", "captions", "help"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
-    for (const char* option : {"csv", "png", "every", "stochastic"})
+    for (const char* option : {"csv", "png", "every", "stochastic", "svg", "view", "scale"})
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(option), {}, QStringLiteral("value")));
     if (!parser.parse(QCoreApplication::arguments()))
@@ -181,6 +188,12 @@ int main(int argc, char* argv[]) {
         if (!ok || every < 1)
             return usage(QStringLiteral("--every needs a whole number of at least 1"));
     }
+    const QString view = parser.value(QStringLiteral("view"));
+    if (parser.isSet(QStringLiteral("view")) && view != u"time" && view != u"phase")
+        return usage(QStringLiteral("--view is time or phase"));
+    const QString scale = parser.value(QStringLiteral("scale"));
+    if (parser.isSet(QStringLiteral("scale")) && scale != u"1" && scale != u"2")
+        return usage(QStringLiteral("--scale is 1 or 2"));
     const bool stochastic = parser.isSet(QStringLiteral("stochastic"));
     quint64 seed = 0;
     if (stochastic) {
@@ -241,20 +254,38 @@ int main(int argc, char* argv[]) {
 
     const bool captions = parser.isSet(QStringLiteral("captions"));
     const bool png = parser.isSet(QStringLiteral("png"));
-    const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png);
+    const bool svg = parser.isSet(QStringLiteral("svg"));
+    const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png && !svg);
     if (captions) {
         const QString lines = graphTitle(parameters) + u'\n' + parameterLine(parameters) + u'\n';
         std::fputs(lines.toUtf8().constData(), stdout);
         std::fflush(stdout);
     }
-    if (png) {
+    if (png || svg) {
         const PlotGeometry geometry = plotGeometryFor(1140, 600);
         Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
-        graphDraw(canvas, geometry, parameters.PreyName, parameters.PredatorName, steps,
-                  parameters.Years, times, preys, predators);
-        const QString file = parser.value(QStringLiteral("png"));
-        if (!canvas.bitmap().save(file, "PNG")) {
-            std::fprintf(stderr, "Cannot write \"%s\"\n", qPrintable(file));
+        if (view == u"phase") {
+            const PlotRun run{parameters, steps, times, preys, predators};
+            if (!hasPhasePlane(run)) {
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(QCoreApplication::translate(
+                                 "PhasePlot", "A run with a single species has no phase plane.")));
+                return kRunTimeError;
+            }
+            phasePlaneDraw(canvas, geometry, run);
+        } else {
+            graphDraw(canvas, geometry, parameters.PreyName, parameters.PredatorName, steps,
+                      parameters.Years, times, preys, predators);
+        }
+        QString failure;
+        if (png)
+            failure =
+                savePlotPng(canvas, parser.value(QStringLiteral("png")), scale == u"2" ? 2 : 1);
+        if (failure.isEmpty() && svg)
+            failure =
+                savePlotSvg(canvas, parser.value(QStringLiteral("svg")), graphTitle(parameters));
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(failure));
             return kRunTimeError;
         }
     }

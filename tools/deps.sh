@@ -3,7 +3,7 @@
 # are missing. Usage: tools/deps.sh [run|test]
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
               libgtest-dev libbenchmark-dev fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream
                clang libclang-rt-14-dev)
