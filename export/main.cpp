@@ -6,11 +6,14 @@
 #include "errors.h"
 #include "integrator.h"
 #include "lesson_panel.h"
+#include "phase_plot.h"
 #include "plot.h"
+#include "plot_export.h"
 #include "reference_solution.h"
 #include "stochastic_run.h"
 #include "text_panel.h"
 #include "time_interval.h"
+#include "whole_file.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -76,12 +79,17 @@ Output (without any of these, CSV goes to standard output):
   --csv FILE              write t,prey,predator, one row per sample ("-": standard output)
   --every N               write only every N-th sample (the first and last always)
   --png FILE              write the plot as a 1140 x 600 PNG picture
+  --scale 1|2             the PNG at 1:1 (the default) or twice as sharp, 2280 x 1200
+  --svg FILE              write the plot as an SVG picture (outlines and text)
+  --view time|phase       the plot to write: populations against time (the default), or
+                          the phase plane, predators against prey (both species needed)
   --captions              print the graph's title and parameter line
   --help                  print this text
 
 Exit status: 0 done, 2 a parameter rule failed, 3 a run-time error (a number that does not
 convert, a floating-point error, a stochastic run that would take too many events, a lesson
-file that cannot be read, a file that cannot be written), 64 bad usage.
+file that cannot be read, a file that cannot be written, a phase plane of a run with one
+species), 64 bad usage.
 
 Examples:
   fauvelin-export --sample --csv hare-lynx.csv
@@ -89,6 +97,7 @@ Examples:
   fauvelin-export --sample --logistic --capacity 200 --png plot.png --captions
   fauvelin-export --sample --logistic --capacity 200 --title "K = 200" --save k200.fvl
   fauvelin-export --open k200.fvl --capacity 25 --captions
+  fauvelin-export --sample --view phase --svg phase.svg --png phase.png --scale 2
 )";
 
 struct EditOption {
@@ -188,42 +197,6 @@ bool nameIsAsTyped(const QString& file, int argc, char** argv) {
     return false;
 }
 
-// Where an output goes: standard output when no file is named; a device or a pipe directly;
-// any other file through a QSaveFile, which replaces the file only once the whole output is
-// written, so that a failure leaves no partial file. Check isOpen() and errorString().
-std::unique_ptr<QFileDevice> openOutput(const std::optional<QString>& file) {
-    if (!file) {
-        auto out = std::make_unique<QFile>();
-        out->open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-        return out;
-    }
-    const QFileInfo info(*file);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        auto out = std::make_unique<QFile>(*file);
-        out->open(QIODevice::WriteOnly);
-        return out;
-    }
-    auto out = std::make_unique<QSaveFile>(*file);
-    out->open(QIODevice::WriteOnly);
-    return out;
-}
-
-// Ends an output: flushes and closes it, committing a save file. Returns the reason when the
-// flush or the close failed, else an empty text. A save file is flushed and synced to disk
-// before its commit, which would replace the file even when its own last flush failed.
-QString finishOutput(QFileDevice& out) {
-    if (auto* saved = qobject_cast<QSaveFile*>(&out)) {
-        if (!saved->flush())
-            return saved->errorString();
-        if (::fsync(saved->handle()) != 0)
-            return qt_error_string(errno);
-        return saved->commit() ? QString() : saved->errorString();
-    }
-    const bool flushed = out.flush();
-    out.close();
-    return flushed && out.error() == QFileDevice::NoError ? QString() : out.errorString();
-}
-
 // Writes all of data; a write that stops short (a disk that fills up) is retried with the
 // rest, which then fails with the reason.
 bool writeAll(QIODevice& out, const QByteArray& data) {
@@ -237,25 +210,30 @@ bool writeAll(QIODevice& out, const QByteArray& data) {
     return true;
 }
 
+// Writes data straight to standard output (no file named) or to a device or a pipe: checked
+// to the end, flush and close included. Returns the reason of a failure, else an empty text.
+QString writeStream(const std::optional<QString>& file, const QByteArray& data) {
+    QFile out;
+    const bool opened =
+        file ? (out.setFileName(*file), out.open(QIODevice::WriteOnly))
+             : out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    if (!opened || !writeAll(out, data))
+        return out.errorString();
+    const bool flushed = out.flush();
+    out.close();
+    return flushed && out.error() == QFileDevice::NoError ? QString() : out.errorString();
+}
+
 // Writes data whole to the file, or to standard output when none is named; a failure is
-// reported naming the output and the reason, and gives the exit status.
+// reported naming the output and the reason, and gives the exit status. A regular file is
+// replaced only once the whole output is written, so that a failure leaves no partial file.
 int writeOutput(const std::optional<QString>& file, const QByteArray& data) {
-    const auto out = openOutput(file);
-    const QString failure =
-        out->isOpen() && writeAll(*out, data) ? finishOutput(*out) : out->errorString();
+    const bool stream = !file || (QFileInfo::exists(*file) && !QFileInfo(*file).isFile() &&
+                                  !QFileInfo(*file).isDir());
+    const QString failure = stream ? writeStream(file, data) : writeWholeFile(*file, data);
     if (!failure.isEmpty())
         return cannotWrite(file ? quoted(*file) : QStringLiteral("standard output"), failure);
     return 0;
-}
-
-QByteArray pngOf(const QImage& image, QString& error) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    if (!writer.write(image))
-        error = writer.errorString();
-    return png;
 }
 
 // Qt's remark about a missing runtime folder (the offscreen platform as root, for example)
@@ -283,8 +261,8 @@ int main(int argc, char* argv[]) {
             QCommandLineOption(QString::fromLatin1(option.name), {}, QStringLiteral("text")));
     for (const char* flag : {"logistic", "alternate", "sample", "reference", "captions", "help"})
         parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
-    for (const char* option :
-         {"csv", "png", "every", "stochastic", "open", "save", "title", "note", "interval"})
+    for (const char* option : {"csv", "png", "every", "stochastic", "open", "save", "title", "note",
+                               "interval", "svg", "view", "scale"})
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(option), {}, QStringLiteral("value")));
     if (!parser.parse(QCoreApplication::arguments()))
@@ -303,6 +281,12 @@ int main(int argc, char* argv[]) {
         if (!ok || every < 1)
             return usage(QStringLiteral("--every needs a whole number of at least 1"));
     }
+    const QString view = parser.value(QStringLiteral("view"));
+    if (parser.isSet(QStringLiteral("view")) && view != u"time" && view != u"phase")
+        return usage(QStringLiteral("--view is time or phase"));
+    const QString scale = parser.value(QStringLiteral("scale"));
+    if (parser.isSet(QStringLiteral("scale")) && scale != u"1" && scale != u"2")
+        return usage(QStringLiteral("--scale is 1 or 2"));
     const bool stochastic = parser.isSet(QStringLiteral("stochastic"));
     quint64 seed = 0;
     if (stochastic) {
@@ -396,10 +380,12 @@ int main(int argc, char* argv[]) {
 
     const bool captions = parser.isSet(QStringLiteral("captions"));
     const bool png = parser.isSet(QStringLiteral("png"));
-    const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png);
+    const bool svg = parser.isSet(QStringLiteral("svg"));
+    const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png && !svg);
     const QString pngFile = parser.value(QStringLiteral("png"));
+    const QString svgFile = parser.value(QStringLiteral("svg"));
     const QString csvFile = parser.value(QStringLiteral("csv"));
-    for (const QString& file : {pngFile, csvFile}) {
+    for (const QString& file : {pngFile, svgFile, csvFile}) {
         if (!nameIsAsTyped(file, argc, argv))
             return cannotWrite(quoted(file), QStringLiteral("The name is not valid UTF-8"));
     }
@@ -408,17 +394,33 @@ int main(int argc, char* argv[]) {
         if (const int status = writeOutput(std::nullopt, lines.toUtf8()))
             return status;
     }
-    if (png) {
+    if (png || svg) {
         const PlotGeometry geometry = plotGeometryFor(1140, 600);
         Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
-        graphDraw(canvas, geometry, parameters.PreyName, parameters.PredatorName, steps,
-                  parameters.Years, times, preys, predators);
-        QString encodingError;
-        const QByteArray picture = pngOf(canvas.bitmap(), encodingError);
-        if (!encodingError.isEmpty())
-            return cannotWrite(quoted(pngFile), encodingError);
-        if (const int status = writeOutput(pngFile, picture))
-            return status;
+        if (view == u"phase") {
+            const PlotRun run{parameters, steps, times, preys, predators};
+            if (!hasPhasePlane(run)) {
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(QCoreApplication::translate(
+                                 "PhasePlot", "A run with a single species has no phase plane.")));
+                return kRunTimeError;
+            }
+            phasePlaneDraw(canvas, geometry, run);
+        } else {
+            graphDraw(canvas, geometry, parameters.PreyName, parameters.PredatorName, steps,
+                      parameters.Years, times, preys, predators);
+        }
+        const auto write = [](const QString& file, const std::optional<QByteArray>& picture) {
+            if (!picture)
+                return cannotWrite(quoted(file), QStringLiteral("The picture cannot be encoded"));
+            return writeOutput(file, *picture);
+        };
+        if (png)
+            if (const int status = write(pngFile, plotPng(canvas, scale == u"2" ? 2 : 1)))
+                return status;
+        if (svg)
+            if (const int status = write(svgFile, plotSvg(canvas, graphTitle(parameters))))
+                return status;
     }
     if (csvWanted) {
         const std::optional<QString> file = !parser.isSet(QStringLiteral("csv")) || csvFile == u"-"

@@ -153,6 +153,130 @@ QFont canvasFont(double scale) {
     return font;
 }
 
+// Design cells [x1, x2) × [y1, y2) of one colour.
+struct Cells {
+    int x1, y1, x2, y2;
+    QColor color;
+};
+
+// What a Rectangle fills, in order: its box with the brush, then the four sides of the
+// outline with the pen; nothing for an empty box.
+std::vector<Cells> rectangleCells(const Canvas::Op& op) {
+    const QPoint a = op.points[0];
+    const QPoint b = op.points[1];
+    if (b.x() <= a.x() || b.y() <= a.y())
+        return {};
+    const int w = std::min({op.pen.width, b.x() - a.x(), b.y() - a.y()});
+    const QColor pen = toQColor(op.pen.color);
+    return {{a.x(), a.y(), b.x(), b.y(), toQColor(op.brush)},
+            {a.x(), a.y(), b.x(), a.y() + w, pen},
+            {a.x(), b.y() - w, b.x(), b.y(), pen},
+            {a.x(), a.y(), a.x() + w, b.y(), pen},
+            {b.x() - w, a.y(), b.x(), b.y(), pen}};
+}
+
+// The dashes of a pen style, on and off in turn, in design pixels.
+QList<qreal> dashesOf(Canvas::PenStyle style) {
+    switch (style) {
+    case Canvas::PenStyle::Dash:
+        return {6, 4};
+    case Canvas::PenStyle::Dot:
+        return {2, 3};
+    case Canvas::PenStyle::DashDot:
+        return {6, 3, 2, 3};
+    case Canvas::PenStyle::Solid:
+        break;
+    }
+    return {};
+}
+
+QPen vectorPen(const Canvas::Pen& pen) {
+    QPen result(toQColor(pen.color), pen.width);
+    if (pen.style != Canvas::PenStyle::Solid) {
+        // Qt counts dashes in pen widths.
+        QList<qreal> dashes = dashesOf(pen.style);
+        for (qreal& d : dashes)
+            d /= pen.width;
+        result.setDashPattern(dashes);
+        result.setCapStyle(Qt::FlatCap);
+        result.setJoinStyle(Qt::RoundJoin);
+    } else if (pen.width == 1) {
+        // A square end covers the end pixel, as the Bresenham path does.
+        result.setCapStyle(Qt::SquareCap);
+        result.setJoinStyle(Qt::MiterJoin);
+    } else {
+        result.setCapStyle(Qt::RoundCap);
+        result.setJoinStyle(Qt::RoundJoin);
+    }
+    return result;
+}
+
+QPointF centreOf(QPoint p) {
+    return {p.x() + 0.5, p.y() + 0.5};
+}
+
+// One operation as outlines and text, one unit per design pixel, with the painter's font.
+void drawVector(QPainter& painter, const Canvas::Op& op) {
+    using Kind = Canvas::Kind;
+    const QColor pen = toQColor(op.pen.color);
+    switch (op.kind) {
+    case Kind::Rectangle:
+        for (const Cells& c : rectangleCells(op))
+            painter.fillRect(QRectF(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2)), c.color);
+        break;
+    case Kind::Polyline: {
+        QPolygonF line;
+        for (const QPoint p : op.points)
+            line << centreOf(p);
+        painter.setPen(vectorPen(op.pen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(line);
+        break;
+    }
+    case Kind::Text: {
+        const QFontMetricsF metrics = painter.fontMetrics();
+        const QPointF topLeft = op.points[0];
+        painter.fillRect(
+            QRectF(topLeft, QSizeF(metrics.horizontalAdvance(op.text), metrics.height())),
+            toQColor(op.brush));
+        painter.setPen(toQColor(op.font));
+        painter.drawText(topLeft + QPointF(0, metrics.ascent()), op.text);
+        break;
+    }
+    case Kind::Ellipse: {
+        const double w = op.pen.width;
+        const QRectF box(op.points[0], op.points[1]);
+        QPen outline = vectorPen(op.pen);
+        outline.setCapStyle(Qt::FlatCap);
+        painter.setPen(outline);
+        painter.setBrush(toQColor(op.brush));
+        painter.drawEllipse(box.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+        break;
+    }
+    case Kind::ArrowHead: {
+        const QPointF from = centreOf(op.points[0]);
+        const QPointF tip = centreOf(op.points[1]);
+        const QPointF d = tip - from;
+        const double length = std::hypot(d.x(), d.y());
+        if (length == 0)
+            break;
+        const QPointF along = d / length;
+        const QPointF across(-along.y(), along.x());
+        const QPointF base = tip - 10 * along;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pen);
+        painter.drawPolygon(QPolygonF{tip, base + 4.5 * across, base - 4.5 * across});
+        break;
+    }
+    }
+}
+
+// Operations drawn as outlines on every target, the bitmap included.
+bool isSmooth(const Canvas::Op& op) {
+    return op.kind == Canvas::Kind::Ellipse || op.kind == Canvas::Kind::ArrowHead ||
+           (op.kind == Canvas::Kind::Polyline && op.pen.style != Canvas::PenStyle::Solid);
+}
+
 } // namespace
 
 Canvas::Canvas(int width, int height)
@@ -264,21 +388,20 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
     painter.setFont(font);
     for (std::size_t i = from; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
+        if (isSmooth(op)) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            drawVector(painter, op);
+            painter.restore();
+            continue;
+        }
         const QColor pen = toQColor(op.pen.color);
         switch (op.kind) {
-        case Kind::Rectangle: {
-            const QPoint a = op.points[0];
-            const QPoint b = op.points[1];
-            if (b.x() <= a.x() || b.y() <= a.y())
-                break;
-            const int w = std::min({op.pen.width, b.x() - a.x(), b.y() - a.y()});
-            fillCells(painter, a.x(), a.y(), b.x(), b.y(), scale, toQColor(op.brush));
-            fillCells(painter, a.x(), a.y(), b.x(), a.y() + w, scale, pen);
-            fillCells(painter, a.x(), b.y() - w, b.x(), b.y(), scale, pen);
-            fillCells(painter, a.x(), a.y(), a.x() + w, b.y(), scale, pen);
-            fillCells(painter, b.x() - w, a.y(), b.x(), b.y(), scale, pen);
+        case Kind::Rectangle:
+            for (const Cells& c : rectangleCells(op))
+                fillCells(painter, c.x1, c.y1, c.x2, c.y2, scale, c.color);
             break;
-        }
         case Kind::Polyline:
             if (op.pen.width == 1) {
                 for (std::size_t k = 1; k < op.points.size(); ++k)
@@ -291,6 +414,9 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
                 painter.setFont(font);
             }
             break;
+        case Kind::Ellipse:
+        case Kind::ArrowHead:
+            break;
         case Kind::Text: {
             const int left = static_cast<int>(std::lround(op.points[0].x() * scale));
             const int top = static_cast<int>(std::lround(op.points[0].y() * scale));
@@ -302,4 +428,42 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
         }
         }
     }
+}
+
+void Canvas::setPenStyle(PenStyle style) {
+    if (style != pen_.style)
+        endStroke();
+    pen_.style = style;
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    endStroke();
+    ops_.push_back(Op{Kind::Ellipse, pen_, brush_, font_, {QPoint(x1, y1), QPoint(x2, y2)}, {}});
+}
+
+void Canvas::ArrowHead(int x1, int y1, int x2, int y2) {
+    endStroke();
+    ops_.push_back(Op{Kind::ArrowHead, pen_, brush_, font_, {QPoint(x1, y1), QPoint(x2, y2)}, {}});
+}
+
+int Canvas::textWidth(const QString& text) const {
+    return QFontMetrics(canvasFont(1)).horizontalAdvance(text);
+}
+
+int Canvas::textHeight() const {
+    return QFontMetrics(canvasFont(1)).height();
+}
+
+QString Canvas::elidedText(const QString& text, int width) const {
+    return QFontMetrics(canvasFont(1)).elidedText(text, Qt::ElideRight, std::max(0, width));
+}
+
+void Canvas::replay(QPainter& painter) {
+    endStroke();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(canvasFont(1));
+    for (const Op& op : ops_)
+        drawVector(painter, op);
+    painter.restore();
 }

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+class QPainter;
+
 #include <span>
 #include <vector>
 
@@ -33,6 +35,8 @@
 //   colour with its top at y; the pen position stays. The font is the application's default face at
 //   a pixel size of kFontPixelSize design pixels.
 // - clDefault draws black.
+// - A stroke with a pen style other than Solid, Ellipse and ArrowHead are drawn with
+//   antialiasing along their exact outlines (see below); they leave the rules above untouched.
 //
 // The canvas keeps what it drew as a list of operations, so the same drawing can be produced
 // at any scale: bitmap() is the drawing at scale 1, one bitmap pixel per design pixel;
@@ -41,11 +45,14 @@ class Canvas {
 public:
     static constexpr int kFontPixelSize = 12;
 
+    // How a stroke is drawn: solid, or broken into dashes, dots or both.
+    enum class PenStyle { Solid, Dash, Dot, DashDot };
     struct Pen {
         TColor color = clBlack;
         int width = 1;
+        PenStyle style = PenStyle::Solid;
     };
-    enum class Kind { Rectangle, Polyline, Text };
+    enum class Kind { Rectangle, Polyline, Text, Ellipse, ArrowHead };
     // One drawing operation with the settings the canvas had when it was called.
     struct Op {
         Kind kind;
@@ -85,6 +92,30 @@ public:
     // What the drawing is made of, in the order drawn since the last rectangle over the whole
     // bitmap. A stroke joins the list when it ends.
     std::span<const Op> operations() const { return ops_; }
+
+    PenStyle penStyle() const { return pen_.style; }
+    // A stroke drawn with a style other than Solid is the polyline through the centres of its
+    // pixels, the pen's width wide with flat ends, broken into dashes that are laid along it
+    // from its first point (in design pixels: Dash 6 on, 4 off; Dot 2 on, 3 off; DashDot
+    // 6 on, 3 off, 2 on, 3 off).
+    void setPenStyle(PenStyle style);
+    // The ellipse inscribed in [x1, x2) × [y1, y2), filled with the brush and outlined with
+    // the pen inside that box.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // A filled arrowhead in the pen colour, 10 pixels long and 9 wide, its tip on the centre
+    // of pixel (x2, y2), pointing away from (x1, y1). Nothing when the two points are one.
+    void ArrowHead(int x1, int y1, int x2, int y2);
+
+    // The text cell of TextOut at scale 1: the advance width of a text and the font's height.
+    int textWidth(const QString& text) const;
+    int textHeight() const;
+    // The text, cut at its end with "…" where it is wider than `width` pixels at scale 1.
+    QString elidedText(const QString& text, int width) const;
+
+    // Draws the whole drawing with `painter`, one unit per design pixel, as outlines and
+    // text rather than pixels: the same picture for an SVG generator, a printer or any other
+    // paint device. The caller sets the painter's transform.
+    void replay(QPainter& painter);
 
 private:
     void endStroke();

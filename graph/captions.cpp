@@ -17,7 +17,11 @@ QString graphTitle(const ParameterSet& p) {
 }
 
 QString parameterLine(const ParameterSet& p) {
-    QString line = QStringLiteral("Lotka-Volterra values:  ");
+    return QStringLiteral("Lotka-Volterra values:  ") + parameterValues(p);
+}
+
+QString parameterValues(const ParameterSet& p) {
+    QString line;
     if (p.AlternateFormulae)
         line += QStringLiteral("α=") + generalFormat(p.PreyGrowthRate) + QStringLiteral("  β=") +
                 generalFormat(p.PredationRate) + QStringLiteral("  γ=") +

@@ -22,3 +22,17 @@ constexpr int greenOf(TColor c) {
 constexpr int blueOf(TColor c) {
     return static_cast<int>((c >> 16) & 0xFF);
 }
+
+// Colours of the views beyond the time plot.
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clGray = 0x808080;
+
+// The colour mixed with white, `percent` per cent white: the paler pens of kept runs.
+constexpr TColor paler(TColor c, int percent = 50) {
+    if (c == clDefault)
+        c = clBlack;
+    const auto mix = [percent](int v) {
+        return static_cast<TColor>(v + ((255 - v) * percent + 50) / 100);
+    };
+    return mix(redOf(c)) | (mix(greenOf(c)) << 8) | (mix(blueOf(c)) << 16);
+}

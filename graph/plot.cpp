@@ -1,6 +1,8 @@
 #include "plot.h"
 
+#include "axis_ticks.h"
 #include "numbers.h"
+#include "plot_pixel.h"
 
 #include <QLocale>
 
@@ -9,13 +11,8 @@
 
 namespace {
 
-// A plot coordinate from a double: rounded, ties to even. Values far outside the bitmap are
-// held at a distance where they still lie outside it, so no conversion can overflow.
 int pixel(double value) {
-    constexpr double far = 1e7;
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(roundHalfEven(value), -far, far));
+    return plotPixel(value);
 }
 
 void drawCurve(Canvas& canvas, TColor color, std::size_t samples, qint32 years, qint32 xLeft,
@@ -63,13 +60,18 @@ void GraphDrawAxes(Canvas& canvas, qint32 XLeft, qint32 XRight, qint32 YTop, qin
     canvas.Line(XLeft, YTop - 40, XLeft, YBottom + 20);
     canvas.setFontColor(clBlack);
     canvas.TextOut(XRight - 15, YBottom + 7, QStringLiteral("[Years]"));
+    graphDrawLegend(canvas, XLeft, XRight + 34, PreyName, PredatorName);
+}
+
+void graphDrawLegend(Canvas& canvas, qint32 XLeft, qint32 preyEnd, const QString& PreyName,
+                     const QString& PredatorName) {
     if (!PreyName.isEmpty()) {
         canvas.setFontColor(clBlue);
-        canvas.TextOut(6, 3, PreyName);
+        canvas.TextOut(6, 3, canvas.elidedText(PreyName, preyEnd - 6));
     }
     if (!PredatorName.isEmpty()) {
         canvas.setFontColor(clRed);
-        canvas.TextOut(6, 18, PredatorName);
+        canvas.TextOut(6, 18, canvas.elidedText(PredatorName, XLeft - kLabelGap - 6));
     }
 }
 
@@ -98,15 +100,7 @@ double valueTickStep(double M) {
     }
 }
 
-void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, qint32 XRight,
-                     qint32 YTop, qint32 YBottom, const TSimulationValues& Times,
-                     const TSimulationValues& Preys, const TSimulationValues& Predators) {
-    // A run has Steps + 1 samples; the plot never reads beyond the shortest series.
-    const std::size_t samples = std::min({static_cast<std::size_t>(std::max(Steps, 0)) + 1,
-                                          Times.size(), Preys.size(), Predators.size()});
-    if (samples == 0 || Years <= 0)
-        return;
-
+double plotScaleMaximum(const TSimulationValues& Preys, const TSimulationValues& Predators) {
     double M = 0;
     if (Preys[0] == 0) {
         M = SeriesMax(Predators);
@@ -118,6 +112,27 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
                 M = predatorMax;
         }
     }
+    return M;
+}
+
+void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, qint32 XRight,
+                     qint32 YTop, qint32 YBottom, const TSimulationValues& Times,
+                     const TSimulationValues& Preys, const TSimulationValues& Predators) {
+    if (Preys.empty() || Predators.empty())
+        return;
+    graphDrawCurvesScaled(canvas, Steps, Years, XLeft, XRight, YTop, YBottom, Times, Preys,
+                          Predators, plotScaleMaximum(Preys, Predators));
+}
+
+void graphDrawCurvesScaled(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, qint32 XRight,
+                           qint32 YTop, qint32 YBottom, const TSimulationValues& Times,
+                           const TSimulationValues& Preys, const TSimulationValues& Predators,
+                           double M) {
+    // A run has Steps + 1 samples; the plot never reads beyond the shortest series.
+    const std::size_t samples = std::min({static_cast<std::size_t>(std::max(Steps, 0)) + 1,
+                                          Times.size(), Preys.size(), Predators.size()});
+    if (samples == 0 || Years <= 0)
+        return;
 
     canvas.setPenWidth(2);
     if (Preys[0] != 0)
@@ -127,37 +142,8 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
     canvas.setPenWidth(1);
     canvas.setPenColor(clBlack);
 
-    const qint64 span = qint64(XRight) - XLeft;
-    const qint32 S = timeTickStep(Years);
-    for (qint64 v = S; v <= qint64(Years) - S; v += S) {
-        const int x = XLeft + pixel(static_cast<double>(span * v) / Years);
-        canvas.Line(x, YBottom - 5, x, YBottom + 5);
-        const QString label = QString::number(v);
-        canvas.setFontColor(clBlack);
-        canvas.TextOut(label.size() == 1 ? x - 3 : x - 6, YBottom + 7, label);
-    }
-
-    // Value ticks. In doubles, which hold every product of the tick walk exactly as long as
-    // the values fit 32-bit integers, and stay finite beyond.
-    const double T = valueTickStep(M);
-    const double roundM = roundHalfEven(M);
-    if (T > 0 && roundM > 0) {
-        double last = roundHalfEven(T + M);
-        if (std::isinf(last))
-            last = std::numeric_limits<double>::max();
-        const double height = YBottom - YTop;
-        for (int k = 1; k * T <= last && k <= 100; ++k) {
-            const double v = k * T;
-            double offset = (v * height) / roundM;
-            if (std::isinf(offset))
-                offset = (v / roundM) * height;
-            const int y = YBottom - pixel(offset);
-            if (y > 40) {
-                canvas.Line(XLeft - 5, y, XLeft + 5, y);
-                canvas.TextOut(20, y - 8, FormatTickLabel(v));
-            }
-        }
-    }
+    drawTimeTicks(canvas, Years, XLeft, XRight, YBottom);
+    drawValueTicks(canvas, M, XLeft, YTop, YBottom, true);
 
     canvas.setPenWidth(1);
     canvas.setPenColor(clDefault);

@@ -23,11 +23,27 @@ void GraphClear(Canvas& canvas, qint32 W, qint32 H);
 void GraphDrawAxes(Canvas& canvas, qint32 XLeft, qint32 XRight, qint32 YTop, qint32 YBottom,
                    const QString& PreyName, const QString& PredatorName);
 
+// The legend of GraphDrawAxes: the prey name at (6, 3) in blue, the predator name at (6, 18) in
+// red. A name too long is cut short with "…": the prey name where it would pass preyEnd, the
+// predator name where it would reach the value axis at XLeft.
+void graphDrawLegend(Canvas& canvas, qint32 XLeft, qint32 preyEnd, const QString& PreyName,
+                     const QString& PredatorName);
+
 // Both curves, scaled to the largest value of the species present at the start, then the
-// time and value ticks with their labels. Leaves pen width 1 and clDefault colours.
+// time and value ticks with their labels (axis_ticks.h: labels that would collide take a wider
+// step or a compact form). Leaves pen width 1 and clDefault colours.
 void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, qint32 XRight,
                      qint32 YTop, qint32 YBottom, const TSimulationValues& Times,
                      const TSimulationValues& Preys, const TSimulationValues& Predators);
+
+// The scale maximum of GraphDrawCurves: the largest value of the species present at the start.
+double plotScaleMaximum(const TSimulationValues& Preys, const TSimulationValues& Predators);
+
+// GraphDrawCurves to the scale maximum M, which may reach beyond this run's values.
+void graphDrawCurvesScaled(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, qint32 XRight,
+                           qint32 YTop, qint32 YBottom, const TSimulationValues& Times,
+                           const TSimulationValues& Preys, const TSimulationValues& Predators,
+                           double M);
 
 // The text of a value-axis label: Round(u) in digits, two blanks in front for each character
 // short of six; beyond a 32-bit integer, the general format with 6 significant digits.

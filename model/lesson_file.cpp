@@ -1,12 +1,13 @@
 #include "lesson_file.h"
 
+#include "whole_file.h"
+
 #include "bounded_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -357,16 +358,11 @@ Lesson readLessonFile(const QString& path) {
 }
 
 void writeLessonFile(const QString& path, const Lesson& lesson) {
-    QSaveFile file(path);
-    const QByteArray text = lessonFileText(lesson);
-    // commit() misses a failure of the buffer's last write (a full disk) and would put the
-    // short copy in place: the explicit flush catches it, and the copy is then dropped.
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
-        !file.commit()) {
-        // A write that the system took in part has no reason of its own.
-        const QString reason = file.errorString() == QIODevice::tr("Unknown error")
-                                   ? LessonFile::tr("the disk took only part of it (is it full?)")
-                                   : file.errorString();
-        throw LessonFileError(LessonFile::tr("Cannot save \"%1\": %2").arg(shown(path), reason));
-    }
+    QString reason = writeWholeFile(path, lessonFileText(lesson));
+    if (reason.isEmpty())
+        return;
+    // A write that the system took in part has no reason of its own.
+    if (reason == QIODevice::tr("Unknown error"))
+        reason = LessonFile::tr("the disk took only part of it (is it full?)");
+    throw LessonFileError(LessonFile::tr("Cannot save \"%1\": %2").arg(shown(path), reason));
 }

@@ -7,7 +7,8 @@
 #            desktop-file and AppStream checkers, clang and its sanitizer runtime, clang-format
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+              fonts-dejavu-core)
 package_packages=(dpkg-dev file lintian)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
                desktop-file-utils appstream shared-mime-info xdg-utils clang libclang-rt-14-dev

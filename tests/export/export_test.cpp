@@ -2,7 +2,9 @@
 
 #include "canvas.h"
 #include "integrator.h"
+#include "phase_plot.h"
 #include "plot.h"
+#include "plot_runs.h"
 #include "reference_solution.h"
 #include "sample_parameters.h"
 #include "stochastic_run.h"
@@ -119,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--sample", "--stochastic", "-1"},
                     64,
                     "--stochastic needs a whole number from 0 to 2^64 - 1"},
+        FailureCase{"UnknownView", {"--sample", "--view", "orbit"}, 64, "--view is time or phase"},
+        FailureCase{"UnknownScale", {"--sample", "--scale", "3"}, 64, "--scale is 1 or 2"},
+        FailureCase{"PhasePlaneOfOneSpecies",
+                    {"--sample", "--predator", "0", "--view", "phase"},
+                    3,
+                    "A run with a single species has no phase plane."},
         FailureCase{"StochasticPopulationTooLarge",
                     {"--sample", "--prey", "1e16", "--stochastic", "1"},
                     3,
@@ -392,6 +400,38 @@ TEST(Export, PngIsThePlotOfTheGraphWindow) {
     Canvas canvas(1140, 600);
     graphDraw(canvas, plotGeometryFor(1140, 600), "hare", "lynx", 4800, 20, t, n, p);
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvas.bitmap());
+}
+
+// The other views and targets come from the same drawing as the window's.
+TEST(Export, PhasePlaneSharpPngAndSvgShareThePlotsDrawing) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("phase.png");
+    const QString svg = folder.filePath("phase.svg");
+    const Result r =
+        exportRun({"--sample", "--view", "phase", "--png", png, "--scale", "2", "--svg", svg});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << "no CSV beside the pictures";
+
+    Canvas canvas(1140, 600);
+    phasePlaneDraw(canvas, plotGeometryFor(1140, 600), plotRunOf(kSampleSet));
+    const QImage written(png);
+    ASSERT_EQ(written.size(), QSize(2280, 1200));
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvas.render(2));
+
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("viewBox=\"0 0 1140 600\""));
+    EXPECT_TRUE(text.contains("<title>Predator-prey model: lynx and hare.</title>"));
+    EXPECT_TRUE(text.contains("equilibrium N* = 30, P* = 21.15"));
+}
+
+TEST(Export, AnUnwritablePictureFailsWithTheFileNamed) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("missing/plot.png");
+    const Result r = exportRun({"--sample", "--png", png});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.err.startsWith("Cannot write \"" + png + "\": ")) << r.err.toStdString();
 }
 
 } // namespace

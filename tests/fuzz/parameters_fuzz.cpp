@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes through what a student's typing reaches: the parameter panel's
 // eleven texts (the ten edits and the time-interval answer) and the two check marks, then
-// the model, the sprite budget, the whole plot on a real canvas, the accurate solution and a
-// run with chance. Every input must end in a run, an error text or one of the program's
-// run-time errors.
+// the model, the sprite budget, the whole plot on a real canvas, the phase plane and the
+// time plot over a kept run, the accurate solution and a run with chance. Every input must end in a
+// run, an error text or one of the program's run-time errors.
 //
 // Input: byte 0 holds the check marks (bit 0 logistic growth, bit 1 alternate formulae) and, in
 // bits 2 to 4, the user's locale; the rest is split at newlines into the texts, in the order of
@@ -12,7 +12,9 @@
 #include "drift.h"
 #include "errors.h"
 #include "integrator.h"
+#include "kept_runs.h"
 #include "parameters.h"
+#include "phase_plot.h"
 #include "plot.h"
 #include "reference_solution.h"
 #include "start_check.h"
@@ -89,6 +91,14 @@ void run(const uint8_t* data, size_t size) {
     // The real period with the short run's samples: the plot must stay within the series.
     GraphDrawCurves(canvas, steps, parameters.Years, g.XLeft, g.XRight, g.YTop, g.YBottom, times,
                     preys, predators);
+    canvas.bitmap();
+
+    // The other view and a kept run: the short run, kept, under itself with its real period.
+    const PlotRun kept{shortRun, stepsForYears(shortRun.Years), times, preys, predators};
+    phasePlaneDraw(canvas, g, kept, std::span(&kept, 1));
+    canvas.bitmap();
+    graphDrawOver(canvas, g, PlotRun{parameters, steps, times, preys, predators},
+                  std::span(&kept, 1));
     canvas.bitmap();
 
     // The accurate solution, the drift figure and a run with chance, each bounded so that

@@ -151,6 +151,14 @@ std::vector<int> valueTickRows(std::initializer_list<int> vs, double roundM) {
     return ys;
 }
 
+// The rows of the ticks k·step, k = 1 to n, placed by M itself.
+std::vector<int> fineTickRows(double step, int n, double M) {
+    std::vector<int> ys;
+    for (int k = 1; k <= n; ++k)
+        ys.push_back(560 - static_cast<int>(std::nearbyint(k * step * 500 / M)));
+    return ys;
+}
+
 struct ValueTickCase {
     const char* name;
     double M;
@@ -186,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     1000)},
         ValueTickCase{"M1000_5", 1000.5,
                       valueTickRows({100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 1000)},
-        ValueTickCase{"M5", 5, {}}, ValueTickCase{"M0_3", 0.3, {}}),
+        // Below 9.5 the designed ticks lie above the cut-off: a finer step takes over.
+        ValueTickCase{"M5", 5, fineTickRows(0.5, 10, 5)},
+        ValueTickCase{"M9", 9, fineTickRows(0.5, 18, 9)},
+        ValueTickCase{"M0_3", 0.3, fineTickRows(0.02, 15, 0.3)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Plot, ValueStepIsTheFirstWhoseTwentyfoldReachesTheMaximum) {

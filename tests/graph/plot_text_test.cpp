@@ -1,9 +1,11 @@
 // Every text of the plot, where it starts and what it says, read from the canvas's list of
-// operations: no font takes part. The expected texts are worked out from the plot's layout
-// rules with exact integer arithmetic, in the designed geometry (70, 1100, 60, 560).
+// operations. The expected texts are worked out from the plot's layout rules with exact
+// integer arithmetic, in the designed geometry (70, 1100, 60, 560); the font takes part only
+// where a label's width decides whether the designed labels fit.
 
 #include "canvas.h"
 #include "integrator.h"
+#include "locale_scope.h"
 #include "plot.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +54,8 @@ qint64 timeStep(qint32 years) {
     return 20;
 }
 
-std::vector<Text> timeLabels(qint32 years) {
+std::vector<Text> timeLabelsAt(qint32 years, qint64 S) {
     std::vector<Text> labels;
-    const qint64 S = timeStep(years);
     for (qint64 v = S; v <= years - S; v += S) {
         const qint64 x = kXLeft + roundRatio((kXRight - kXLeft) * v, years);
         const QString label = QString::number(v);
@@ -64,24 +65,85 @@ std::vector<Text> timeLabels(qint32 years) {
     return labels;
 }
 
-// The value labels for the scale maximum M; `texts` replaces the digits beyond 32 bits.
-std::vector<Text> valueLabels(double M, const std::optional<std::vector<QString>>& texts) {
-    // 10, 50, 100, 500, ...: the first whose twentyfold reaches M.
-    qint64 T = 10;
-    for (bool timesFive = true; double(20 * T) < M; timesFive = !timesFive)
-        T *= timesFive ? 5 : 2;
-    const auto roundM = static_cast<qint64>(std::nearbyint(M));
-    const auto last = static_cast<qint64>(std::nearbyint(double(T) + M));
-    std::vector<Text> labels;
-    for (qint64 v = T; v <= last; v += T) {
-        const qint64 y = kYBottom - roundRatio(v * (kYBottom - kYTop), roundM);
-        if (y > 40)
-            labels.push_back({20, int(y - 8), padded(v), clBlack});
+// Each label's cell ends at least a pixel before the next label and before "[Years]" at 1085.
+bool keepClear(const Canvas& canvas, const std::vector<Text>& labels) {
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const int next = k + 1 < labels.size() ? labels[k + 1].x : 1085;
+        if (labels[k].x + canvas.textWidth(labels[k].text) >= next)
+            return false;
     }
-    if (texts) {
-        EXPECT_EQ(labels.size(), texts->size()) << "value labels to rename";
-        for (std::size_t k = 0; k < std::min(labels.size(), texts->size()); ++k)
-            labels[k].text = (*texts)[k];
+    return true;
+}
+
+// The designed step where its labels keep clear, else the first wider step whose labels do.
+std::vector<Text> timeLabels(const Canvas& canvas, qint32 years) {
+    const qint64 wider[] = {50, 100, 200, 250, 500, 1000, 2000, 2500};
+    std::vector<Text> labels = timeLabelsAt(years, timeStep(years));
+    for (qint64 S : wider)
+        if (!keepClear(canvas, labels) && S > timeStep(years))
+            labels = timeLabelsAt(years, S);
+    return labels;
+}
+
+// The labels of value ticks written in another format than the designed one: the texts, and
+// for a scale maximum below 9.5 the finer step between the ticks.
+struct OtherLabels {
+    std::vector<QString> texts;
+    double fineStep = 0;
+};
+
+// 5k · 10^j for k = 1 to n, written compactly: the digits of 5k with a decimal point after the
+// first and no trailing zeros, times 10 to the power in superscript digits.
+OtherLabels compactFives(int j, int n, QChar point = u'.') {
+    const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    OtherLabels labels;
+    for (int k = 1; k <= n; ++k) {
+        const QString digits = QString::number(5 * k);
+        QString mantissa = digits.left(1) + point + digits.mid(1);
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(point))
+            mantissa.chop(1);
+        QString power;
+        for (const QChar c : QString::number(j + digits.size() - 1))
+            power += superscripts[c.digitValue()];
+        labels.texts.push_back(mantissa + QStringLiteral("·10") + power);
+    }
+    return labels;
+}
+
+// The value labels for the scale maximum M: the designed ones, or `other`'s texts each ending
+// 6 pixels before the axis.
+std::vector<Text> valueLabels(const Canvas& canvas, double M,
+                              const std::optional<OtherLabels>& other) {
+    std::vector<Text> labels;
+    if (other && other->fineStep > 0) {
+        // Placed by M itself.
+        for (int k = 1; k * other->fineStep <= M + other->fineStep; ++k) {
+            const auto y = static_cast<qint64>(
+                kYBottom - std::nearbyint(k * other->fineStep * (kYBottom - kYTop) / M));
+            if (y > 40)
+                labels.push_back({0, int(y - 8), {}, clBlack});
+        }
+    } else {
+        // 10, 50, 100, 500, ...: the first whose twentyfold reaches M.
+        qint64 T = 10;
+        for (bool timesFive = true; double(20 * T) < M; timesFive = !timesFive)
+            T *= timesFive ? 5 : 2;
+        const auto roundM = static_cast<qint64>(std::nearbyint(M));
+        const auto last = static_cast<qint64>(std::nearbyint(double(T) + M));
+        for (qint64 v = T; v <= last; v += T) {
+            const qint64 y = kYBottom - roundRatio(v * (kYBottom - kYTop), roundM);
+            if (y > 40)
+                labels.push_back({20, int(y - 8), padded(v), clBlack});
+        }
+    }
+    if (other) {
+        EXPECT_EQ(labels.size(), other->texts.size()) << "value labels to rename";
+        for (std::size_t k = 0; k < std::min(labels.size(), other->texts.size()); ++k) {
+            labels[k].text = other->texts[k];
+            labels[k].x = int(kXLeft - 6 - canvas.textWidth(labels[k].text));
+        }
     }
     return labels;
 }
@@ -122,9 +184,9 @@ struct PlotRun {
     const char* name;
     qint32 years;
     QString preyName, predatorName;
-    bool sample;                                   // the sample set, else peaksRun
-    double preyPeak, predatorPeak;                 // of peaksRun
-    std::optional<std::vector<QString>> bigLabels; // value labels beyond 32 bits, as written
+    bool sample;                            // the sample set, else peaksRun
+    double preyPeak, predatorPeak;          // of peaksRun
+    std::optional<OtherLabels> otherLabels; // value labels not in the designed format
 };
 
 void PrintTo(const PlotRun& r, std::ostream* os) {
@@ -152,8 +214,8 @@ TEST_P(PlotTexts, StandWhereTheLayoutRulesPutThem) {
     if (!r.predatorName.isEmpty())
         legend.push_back({6, 18, r.predatorName, clRed});
     groups.push_back({"legend", legend});
-    groups.push_back({"time label", timeLabels(r.years)});
-    groups.push_back({"value label", valueLabels(M, r.bigLabels)});
+    groups.push_back({"time label", timeLabels(canvas, r.years)});
+    groups.push_back({"value label", valueLabels(canvas, M, r.otherLabels)});
 
     // In drawing order; each group reports its first wrong text.
     const std::vector<Text> actual = textsOf(canvas);
@@ -174,14 +236,24 @@ TEST_P(PlotTexts, StandWhereTheLayoutRulesPutThem) {
         }
     }
     EXPECT_EQ(actual.size(), next) << "texts in all";
+
+    // No text below the top legend line reaches the value axis from its left.
+    for (const Text& t : actual) {
+        if (t.y >= 18 && t.x < kXLeft) {
+            EXPECT_LT(t.x + canvas.textWidth(t.text), kXLeft) << testing::PrintToString(t);
+        }
+    }
 }
 
-const std::vector<QString> kThreeBillion = {"500000000",  "1000000000", "1500000000",
-                                            "2000000000", "2.5e+09",    "3e+09"};
-const std::vector<QString> kQuadrillion = {"5e+13",   "1e+14",   "1.5e+14", "2e+14",   "2.5e+14",
-                                           "3e+14",   "3.5e+14", "4e+14",   "4.5e+14", "5e+14",
-                                           "5.5e+14", "6e+14",   "6.5e+14", "7e+14",   "7.5e+14",
-                                           "8e+14",   "8.5e+14", "9e+14",   "9.5e+14", "1e+15"};
+// Labels of ten digits would cover the axis: every label of the axis is written compactly.
+const OtherLabels kThreeBillion{{"5·10⁸", "1·10⁹", "1.5·10⁹", "2·10⁹", "2.5·10⁹", "3·10⁹"}};
+const OtherLabels kQuadrillion = compactFives(13, 20);
+// Below 9.5 the designed ticks would all lie above the cut-off: a finer step, in decimals.
+const OtherLabels kFive{{"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"},
+                        0.5};
+const OtherLabels kNine{{"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0",
+                         "5.5", "6.0", "6.5", "7.0", "7.5", "8.0", "8.5", "9.0"},
+                        0.5};
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, PlotTexts,
@@ -194,8 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
         PlotRun{"PredatorsAbovePrey", 250, "hare", "lynx", false, 30, 200.5, {}},
         PlotRun{"MaximumBeyond32Bits", 100, "hare", "lynx", false, 3e9, 1e9, kThreeBillion},
         PlotRun{"MaximumAQuadrillion", 24, "hare", "lynx", false, 1e15, 0, kQuadrillion},
-        PlotRun{"MaximumBelowTheFirstTick", 5, "hare", "lynx", false, 5, 2, {}},
-        PlotRun{"MaximumTwelve", 7, "hare", "lynx", false, 12, 3, {}}),
+        PlotRun{"MaximumBelowTheFirstTick", 5, "hare", "lynx", false, 5, 2, kFive},
+        PlotRun{"MaximumTwelve", 7, "hare", "lynx", false, 12, 3, {}},
+        PlotRun{"MaximumNine", 6, "hare", "lynx", false, 9, 0.4, kNine},
+        PlotRun{"MaximumAMillion", 30, "hare", "lynx", false, 1e6, 3e5, compactFives(4, 20)},
+        PlotRun{"MaximumABillion", 30, "hare", "lynx", false, 1e9, 3e8, compactFives(7, 20)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The positions the plot's description names for the sample run, as literals.
@@ -223,6 +298,88 @@ TEST(PlotTexts, SampleRunHasTheDocumentedPositions) {
                                                      {20, 37, "        70", clBlack}})
         EXPECT_TRUE(has(t)) << testing::PrintToString(t);
     EXPECT_EQ(texts.size(), 3u + 19u + 7u);
+}
+
+// Values in another locale: its decimal separator in both the decimal and the compact labels.
+TEST(PlotTexts, ValueLabelsUseTheUsersDecimalSeparator) {
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& [M, labels] : {std::pair{5.0, kFive}, std::pair{1e9, compactFives(7, 20)}}) {
+        SCOPED_TRACE(testing::Message() << "M = " << M);
+        const Series s = peaksRun(20, M, 0);
+        Canvas canvas(1140, 600);
+        graphDraw(canvas, plotGeometryFor(1140, 600), "hare", "", 20 * 1, 20, s.times, s.preys,
+                  s.predators);
+        std::vector<QString> values;
+        for (const Text& t : textsOf(canvas))
+            if (t.x < kXLeft && t.y > 30)
+                values.push_back(t.text);
+        std::vector<QString> expected = labels.texts;
+        for (QString& text : expected)
+            text.replace(u'.', u',');
+        EXPECT_EQ(values, expected);
+    }
+}
+
+// For every period the program takes, the time labels follow the designed table where its
+// labels keep clear of each other and of "[Years]", and a wider step beyond; none collide.
+TEST(PlotTexts, TimeLabelsOfEveryPeriodKeepClearOfEachOther) {
+    std::vector<qint32> wrong, colliding;
+    qint32 firstWider = 0;
+    for (qint32 years = 5; years <= 2000; ++years) {
+        const Series s = peaksRun(years, 50, 0);
+        Canvas canvas(1140, 600);
+        graphDraw(canvas, plotGeometryFor(1140, 600), "hare", "", years, years, s.times, s.preys,
+                  s.predators);
+        std::vector<Text> labels;
+        for (const Text& t : textsOf(canvas))
+            if (t.y == kYBottom + 7 && t.text != u"[Years]")
+                labels.push_back(t);
+        if (labels != timeLabels(canvas, years))
+            wrong.push_back(years);
+        if (!keepClear(canvas, labels))
+            colliding.push_back(years);
+        if (!firstWider && labels != timeLabelsAt(years, timeStep(years)))
+            firstWider = years;
+    }
+    EXPECT_EQ(wrong, std::vector<qint32>{}) << "periods whose labels are not the expected ones";
+    EXPECT_EQ(colliding, std::vector<qint32>{}) << "periods whose labels collide";
+    // The designed labels stand up to the first period where they collide with "[Years]".
+    EXPECT_GE(firstWider, 600);
+    EXPECT_LE(firstWider, 700);
+}
+
+TEST(PlotTexts, TwoThousandYearsAreTickedEveryHundredYears) {
+    const Series s = sampleRun(2000);
+    Canvas canvas(1140, 600);
+    graphDraw(canvas, plotGeometryFor(1140, 600), "hare", "lynx", 480000, 2000, s.times, s.preys,
+              s.predators);
+    std::vector<QString> labels;
+    for (const Text& t : textsOf(canvas))
+        if (t.y == kYBottom + 7 && t.text != u"[Years]")
+            labels.push_back(t.text);
+    ASSERT_EQ(labels.size(), 19u);
+    EXPECT_EQ(labels.front(), "100");
+    EXPECT_EQ(labels.back(), "1900");
+}
+
+// A name too long for its place is cut short with "…": the predator's before the value axis,
+// the prey's before the right edge of the bitmap.
+TEST(PlotTexts, LongNamesAreCutShortBeforeTheAxisAndTheEdge) {
+    const QString prey = QString("Snowshoe hare ").repeated(12);
+    const QString predator = "Canadian lynx";
+    Canvas canvas(1140, 600);
+    GraphDrawAxes(canvas, 70, 1100, 60, 560, prey, predator);
+    const std::vector<Text> texts = textsOf(canvas);
+    ASSERT_EQ(texts.size(), 3u);
+    const Text& preyLine = texts[1];
+    const Text& predatorLine = texts[2];
+    EXPECT_TRUE(preyLine.text.endsWith(u'…')) << preyLine.text.toStdString();
+    EXPECT_TRUE(prey.startsWith(preyLine.text.chopped(1)));
+    EXPECT_LE(6 + canvas.textWidth(preyLine.text), 1134);
+    EXPECT_GT(6 + canvas.textWidth(preyLine.text), 1000) << "cut no shorter than needed";
+    EXPECT_TRUE(predatorLine.text.endsWith(u'…')) << predatorLine.text.toStdString();
+    EXPECT_TRUE(predator.startsWith(predatorLine.text.chopped(1)));
+    EXPECT_LT(6 + canvas.textWidth(predatorLine.text), kXLeft);
 }
 
 } // namespace

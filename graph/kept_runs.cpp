@@ -1,0 +1,167 @@
+#include "kept_runs.h"
+
+#include "captions.h"
+#include "numbers.h"
+#include "plot_pixel.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr TColor kLegendText = 0x404040;
+// The legend's line sample, and the space between it and the label.
+constexpr int kSampleLength = 28;
+constexpr int kSampleGap = 6;
+// The legend ends this far from the right edge; a label is at most this wide.
+constexpr int kLegendMargin = 8;
+constexpr int kLabelMaxWidth = 480;
+
+QString tr(const char* text, int n = -1) {
+    return QCoreApplication::translate("KeptRuns", text, nullptr, n);
+}
+
+void drawKeptCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
+                   const TSimulationValues& values, qint32 years, double M) {
+    const std::size_t samples = std::min(
+        {static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Times.size(), values.size()});
+    const double width = g.XRight - g.XLeft;
+    const double height = g.YBottom - g.YTop;
+    for (std::size_t i = 0; i < samples && run.Times[i] <= years; ++i) {
+        const int x = g.XLeft + plotPixel(width * (run.Times[i] / years));
+        const int y = g.YBottom - plotPixel(height * (values[i] / M));
+        if (i == 0)
+            canvas.MoveTo(x, y);
+        else
+            canvas.LineTo(x, y);
+    }
+}
+
+bool hasSamples(const PlotRun& run) {
+    return !run.Times.empty() && !run.Preys.empty() && !run.Predators.empty();
+}
+
+} // namespace
+
+void KeptRuns::keep(PlotRun run) {
+    if (runs_.size() == kMaxKeptRuns)
+        runs_.erase(runs_.begin());
+    runs_.push_back(std::move(run));
+}
+
+QString keptRunLabel(const ParameterSet& kept, const ParameterSet& current) {
+    // The two notations name different rates: a kept run in the other one is shown whole.
+    if (kept.AlternateFormulae != current.AlternateFormulae)
+        return parameterValues(kept);
+    QStringList differences;
+    const auto compare = [&](double k, double c, const QString& symbol) {
+        if (k != c)
+            differences << symbol + u'=' + generalFormat(k);
+    };
+    if (kept.PreyName != current.PreyName || kept.PredatorName != current.PredatorName)
+        differences << tr("%1 and %2").arg(kept.PredatorName, kept.PreyName);
+    compare(kept.Prey0, current.Prey0, QStringLiteral("N₀"));
+    compare(kept.Predator0, current.Predator0, QStringLiteral("P₀"));
+    if (kept.LogisticGrowth != current.LogisticGrowth)
+        differences << (kept.LogisticGrowth
+                            ? tr("logistic growth, K=%1").arg(generalFormat(kept.CarryingCapacity))
+                            : tr("no logistic growth"));
+    else if (kept.LogisticGrowth)
+        compare(kept.CarryingCapacity, current.CarryingCapacity, QStringLiteral("K"));
+    const bool greek = kept.AlternateFormulae;
+    compare(kept.PreyGrowthRate, current.PreyGrowthRate,
+            greek ? QStringLiteral("α") : QStringLiteral("a"));
+    compare(kept.PredationRate, current.PredationRate,
+            greek ? QStringLiteral("β") : QStringLiteral("b"));
+    compare(kept.PredatorDeathRate, current.PredatorDeathRate,
+            greek ? QStringLiteral("γ") : QStringLiteral("c"));
+    if (greek)
+        compare(kept.PredationEfficiency, current.PredationEfficiency, QStringLiteral("ε"));
+    else
+        compare(kept.PredatorGrowthRate, current.PredatorGrowthRate, QStringLiteral("d"));
+    if (kept.Years != current.Years)
+        differences << tr("%n years", kept.Years);
+    if (differences.isEmpty() || differences.size() > 3)
+        return parameterValues(kept);
+    return differences.join(QStringLiteral("  "));
+}
+
+Canvas::PenStyle keptRunStyle(std::size_t index) {
+    constexpr Canvas::PenStyle styles[] = {Canvas::PenStyle::Dash, Canvas::PenStyle::Dot,
+                                           Canvas::PenStyle::DashDot};
+    return styles[index % std::size(styles)];
+}
+
+int drawKeptLegend(Canvas& canvas, const PlotGeometry& g, const ParameterSet& current,
+                   std::span<const PlotRun> kept, bool phasePlane) {
+    int legendLeft = g.GraphWidth;
+    const int right = g.GraphWidth - kLegendMargin;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const PlotRun& run = kept[k];
+        const QString label =
+            canvas.elidedText(keptRunLabel(run.parameters, current), kLabelMaxWidth);
+        const int textLeft = right - canvas.textWidth(label);
+        const int sampleLeft = textLeft - kSampleGap - kSampleLength;
+        const int y = 3 + 15 * static_cast<int>(k);
+        canvas.setPenWidth(2);
+        canvas.setPenStyle(keptRunStyle(k));
+        const auto sample = [&](TColor color, int dy) {
+            canvas.setPenColor(paler(color));
+            canvas.Line(sampleLeft, y + dy, textLeft - kSampleGap, y + dy);
+        };
+        if (phasePlane) {
+            sample(clPurple, 7);
+        } else {
+            if (run.parameters.Prey0 != 0)
+                sample(clBlue, 4);
+            if (run.parameters.Predator0 != 0)
+                sample(clRed, 10);
+        }
+        canvas.setPenStyle(Canvas::PenStyle::Solid);
+        canvas.setPenWidth(1);
+        canvas.setFontColor(kLegendText);
+        canvas.TextOut(textLeft, y, label);
+        legendLeft = std::min(legendLeft, sampleLeft);
+    }
+    return legendLeft;
+}
+
+void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
+                   std::span<const PlotRun> kept) {
+    const ParameterSet& p = current.parameters;
+    if (kept.empty() || !hasSamples(current)) {
+        graphDraw(canvas, g, p.PreyName, p.PredatorName, current.Steps, p.Years, current.Times,
+                  current.Preys, current.Predators);
+        return;
+    }
+    GraphClear(canvas, g.GraphWidth, g.GraphHeight);
+    GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, {}, {});
+    const int legendLeft = drawKeptLegend(canvas, g, p, kept, false);
+    graphDrawLegend(canvas, g.XLeft, legendLeft - 10, p.PreyName, p.PredatorName);
+
+    double M = plotScaleMaximum(current.Preys, current.Predators);
+    for (const PlotRun& run : kept)
+        if (hasSamples(run))
+            M = std::max(M, plotScaleMaximum(run.Preys, run.Predators));
+    if (p.Years > 0) {
+        canvas.setPenWidth(2);
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const PlotRun& run = kept[k];
+            if (!hasSamples(run))
+                continue;
+            canvas.setPenStyle(keptRunStyle(k));
+            for (const auto& [values, color] :
+                 {std::pair{&run.Preys, clBlue}, std::pair{&run.Predators, clRed}}) {
+                if ((*values)[0] == 0)
+                    continue;
+                canvas.setPenColor(paler(color));
+                drawKeptCurve(canvas, g, run, *values, p.Years, M);
+            }
+        }
+        canvas.setPenStyle(Canvas::PenStyle::Solid);
+    }
+    graphDrawCurvesScaled(canvas, current.Steps, p.Years, g.XLeft, g.XRight, g.YTop, g.YBottom,
+                          current.Times, current.Preys, current.Predators, M);
+}

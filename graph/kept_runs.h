@@ -1,0 +1,48 @@
+#pragma once
+
+#include "canvas.h"
+#include "plot.h"
+#include "plot_run.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+// Runs kept on the plot as references: the next runs are drawn over them, in both views.
+
+constexpr std::size_t kMaxKeptRuns = 3;
+
+class KeptRuns {
+public:
+    // Keeps a run; with kMaxKeptRuns kept already, the oldest gives way.
+    void keep(PlotRun run);
+    void clear() { runs_.clear(); }
+    // Oldest first.
+    std::span<const PlotRun> runs() const { return runs_; }
+
+private:
+    std::vector<PlotRun> runs_;
+};
+
+// What sets a kept run apart from the current one, for its legend entry: the settings that
+// differ, with the kept run's values ("a=0.6", "K=200", "N₀=40  P₀=8"), up to three of them;
+// with more, or none, the kept run's parameter values.
+QString keptRunLabel(const ParameterSet& kept, const ParameterSet& current);
+
+// The pen style of the kept run at `index`, oldest first: Dash, Dot, DashDot.
+Canvas::PenStyle keptRunStyle(std::size_t index);
+
+// The legend of the kept runs, one line each at the top right of the plot (y = 3, 18, 33):
+// a short line in the run's pens (one per species of the time plot, or the orbit's of the
+// phase plane) and its label. Returns the left edge of the legend, the plot's width when
+// there is none.
+int drawKeptLegend(Canvas& canvas, const PlotGeometry& geometry, const ParameterSet& current,
+                   std::span<const PlotRun> kept, bool phasePlane);
+
+// The time plot of `current` over the kept runs: their curves paler and dashed under the
+// current ones, over the current run's period, on one value scale that covers all runs; the
+// legend of the kept runs at the top right, the names' legend cut short before it. With no
+// kept run this is graphDraw.
+void graphDrawOver(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
+                   std::span<const PlotRun> kept);

@@ -1,0 +1,271 @@
+#include "phase_plot.h"
+
+#include "axis_ticks.h"
+#include "equilibrium.h"
+#include "kept_runs.h"
+#include "numbers.h"
+#include "plot_pixel.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Arrowheads along the current orbit, and how far back each one's direction is taken from.
+constexpr int kArrowheads = 4;
+constexpr double kArrowBack = 8;
+// An orbit has gone round once when, having gone further than kRoundAway pixels from its
+// start, it comes back within kRoundBack pixels of it.
+constexpr double kRoundAway = 40;
+constexpr double kRoundBack = 6;
+// The N axis title is written at most this wide.
+constexpr int kTitleMaxWidth = 300;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("PhasePlot", text);
+}
+
+// Four significant digits, whole numbers from 1000 on, compactly from a million on.
+QString number(double value) {
+    if (std::abs(value) >= 1e6)
+        return compactNumber(value, 4);
+    if (std::abs(value) >= 1000)
+        return roundedText(value);
+    return QLocale().toString(value, 'g', 4);
+}
+
+std::size_t sampleCount(const PlotRun& run) {
+    return std::min({static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Preys.size(),
+                     run.Predators.size()});
+}
+
+// The orbit's pixels in the order of time, each once where the orbit stays in it.
+std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
+                                const PlotRun& run) {
+    std::vector<QPoint> pixels;
+    for (std::size_t i = 0; i < sampleCount(run); ++i) {
+        const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
+        if (pixels.empty() || pixels.back() != p)
+            pixels.push_back(p);
+    }
+    return pixels;
+}
+
+void drawPolyline(Canvas& canvas, const std::vector<QPoint>& pixels) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (i == 0)
+            canvas.MoveTo(pixels[i].x(), pixels[i].y());
+        else
+            canvas.LineTo(pixels[i].x(), pixels[i].y());
+    }
+}
+
+// Arrowheads spread evenly over the orbit's first round (up to where it comes back to its
+// start, the whole orbit where it never does), each pointing the way the orbit runs.
+void drawArrowheads(Canvas& canvas, const std::vector<QPoint>& pixels) {
+    if (pixels.size() < 2)
+        return;
+    std::vector<double> along(pixels.size(), 0);
+    std::size_t round = pixels.size() - 1;
+    bool away = false;
+    for (std::size_t i = 1; i < pixels.size(); ++i) {
+        const QPoint d = pixels[i] - pixels[i - 1];
+        along[i] = along[i - 1] + std::hypot(d.x(), d.y());
+        const QPoint fromStart = pixels[i] - pixels[0];
+        const double distance = std::hypot(fromStart.x(), fromStart.y());
+        away |= distance > kRoundAway;
+        if (away && distance <= kRoundBack) {
+            round = i;
+            break;
+        }
+    }
+    if (along[round] < 4 * kArrowBack)
+        return;
+    for (int k = 0; k < kArrowheads; ++k) {
+        const double s = along[round] * (k + 0.5) / kArrowheads;
+        const auto tip = static_cast<std::size_t>(
+            std::lower_bound(along.begin(), along.begin() + round + 1, s) - along.begin());
+        std::size_t tail = tip;
+        while (tail > 0 && along[tip] - along[tail] < kArrowBack)
+            --tail;
+        if (tail != tip)
+            canvas.ArrowHead(pixels[tail].x(), pixels[tail].y(), pixels[tip].x(), pixels[tip].y());
+    }
+}
+
+// The part of the line n·N + p·P = value inside [0, maxN] × [0, maxP], from its end of
+// smaller N (of larger P where N is constant) to the other.
+std::optional<std::pair<QPointF, QPointF>> clipped(const PhaseLine& line, double maxN,
+                                                   double maxP) {
+    std::vector<QPointF> ends;
+    const auto consider = [&](double N, double P) {
+        const double slack = 1e-9;
+        if (std::isfinite(N) && std::isfinite(P) && N >= -slack * maxN && N <= maxN * (1 + slack) &&
+            P >= -slack * maxP && P <= maxP * (1 + slack))
+            ends.emplace_back(std::clamp(N, 0.0, maxN), std::clamp(P, 0.0, maxP));
+    };
+    if (line.p != 0) {
+        consider(0, line.value / line.p);
+        consider(maxN, (line.value - line.n * maxN) / line.p);
+    }
+    if (line.n != 0) {
+        consider(line.value / line.n, 0);
+        consider((line.value - line.p * maxP) / line.n, maxP);
+    }
+    if (ends.size() < 2)
+        return std::nullopt;
+    const auto [first, last] =
+        std::minmax_element(ends.begin(), ends.end(), [](const QPointF& a, const QPointF& b) {
+            return a.x() < b.x() || (a.x() == b.x() && a.y() > b.y());
+        });
+    if (*first == *last)
+        return std::nullopt;
+    return std::pair{*first, *last};
+}
+
+// A zero-growth line, thin and dashed, with its name beside the end given.
+void drawIsocline(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale,
+                  const PhaseLine& line, TColor color, const QString& name, bool labelAtTop) {
+    const auto segment = clipped(line, scale.N, scale.P);
+    if (!segment)
+        return;
+    const QPoint a = phasePoint(g, scale, segment->first.x(), segment->first.y());
+    const QPoint b = phasePoint(g, scale, segment->second.x(), segment->second.y());
+    canvas.setPenColor(color);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(Canvas::PenStyle::Dash);
+    canvas.Line(a.x(), a.y(), b.x(), b.y());
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    const QPoint end = labelAtTop ? (a.y() < b.y() ? a : b) : a;
+    const int left = std::min(end.x() + (labelAtTop ? 4 : 8), g.XRight - canvas.textWidth(name));
+    const int top = std::clamp(end.y() - 16, g.YTop - 16, g.YBottom - 16);
+    canvas.setFontColor(color);
+    canvas.TextOut(left, top, name);
+}
+
+void drawEquilibrium(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale,
+                     const Equilibrium& e) {
+    const QPoint at = phasePoint(g, scale, e.N, e.P);
+    canvas.setPenColor(clBlack);
+    canvas.setPenWidth(2);
+    canvas.setBrushColor(clWhite);
+    canvas.Ellipse(at.x() - 5, at.y() - 5, at.x() + 6, at.y() + 6);
+    canvas.setPenWidth(1);
+    const QString label = e.kind == Equilibrium::Kind::Coexistence
+                              ? tr("equilibrium N* = %1, P* = %2").arg(number(e.N), number(e.P))
+                              : tr("predators die out: N → %1, P → 0").arg(number(e.N));
+    const int width = canvas.textWidth(label);
+    const int left = std::min(at.x() + 9, g.GraphWidth - 8 - width);
+    const int top = e.kind == Equilibrium::Kind::Coexistence ? at.y() + 3 : at.y() - 22;
+    canvas.setFontColor(clBlack);
+    canvas.TextOut(left, top, label);
+}
+
+} // namespace
+
+bool hasPhasePlane(const PlotRun& run) {
+    return !run.Preys.empty() && !run.Predators.empty() && run.Preys[0] != 0 &&
+           run.Predators[0] != 0;
+}
+
+PhaseScale phaseScale(const PlotRun& current, std::span<const PlotRun> kept) {
+    PhaseScale scale{0, 0};
+    const auto cover = [&](const PlotRun& run) {
+        for (std::size_t i = 0; i < sampleCount(run); ++i) {
+            scale.N = std::max(scale.N, run.Preys[i]);
+            scale.P = std::max(scale.P, run.Predators[i]);
+        }
+    };
+    if (hasPhasePlane(current))
+        cover(current);
+    for (const PlotRun& run : kept)
+        if (hasPhasePlane(run))
+            cover(run);
+    if (const auto e = equilibrium(current.parameters)) {
+        scale.N = std::max(scale.N, e->N);
+        scale.P = std::max(scale.P, e->P);
+    }
+    if (!(scale.N > 0))
+        scale.N = 1;
+    if (!(scale.P > 0))
+        scale.P = 1;
+    return scale;
+}
+
+QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, double P) {
+    return {g.XLeft + plotPixel((g.XRight - g.XLeft) * (N / scale.N)),
+            g.YBottom - plotPixel((g.YBottom - g.YTop) * (P / scale.P))};
+}
+
+void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
+                    std::span<const PlotRun> kept) {
+    GraphClear(canvas, g.GraphWidth, g.GraphHeight);
+    const auto finish = [&] {
+        canvas.setPenStyle(Canvas::PenStyle::Solid);
+        canvas.setPenWidth(1);
+        canvas.setPenColor(clDefault);
+        canvas.setFontColor(clDefault);
+        canvas.setBrushColor(clWhite);
+    };
+    if (!hasPhasePlane(current)) {
+        const QString note = tr("A run with a single species has no phase plane.");
+        canvas.setFontColor(clBlack);
+        canvas.TextOut((g.GraphWidth - canvas.textWidth(note)) / 2,
+                       (g.GraphHeight - canvas.textHeight()) / 2, note);
+        finish();
+        return;
+    }
+    const ParameterSet& p = current.parameters;
+    const PhaseScale scale = phaseScale(current, kept);
+
+    canvas.setPenColor(clBlack);
+    canvas.setPenWidth(1);
+    canvas.Line(g.XLeft - 20, g.YBottom, g.XRight + 20, g.YBottom);
+    canvas.Line(g.XLeft, g.YTop - 40, g.XLeft, g.YBottom + 20);
+    const int legendLeft = drawKeptLegend(canvas, g, p, kept, true);
+    canvas.setFontColor(clRed);
+    canvas.TextOut(6, 3, canvas.elidedText(tr("%1 (P)").arg(p.PredatorName), legendLeft - 16));
+    const QString preyTitle = canvas.elidedText(tr("%1 (N)").arg(p.PreyName), kTitleMaxWidth);
+    const int titleLeft = g.GraphWidth - 8 - canvas.textWidth(preyTitle);
+    canvas.setFontColor(clBlue);
+    canvas.TextOut(titleLeft, g.YBottom + 7, preyTitle);
+
+    drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, tr("dN/dt = 0"), false);
+    drawIsocline(canvas, g, scale, predatorIsocline(p), clRed, tr("dP/dt = 0"), true);
+
+    canvas.setPenWidth(2);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (!hasPhasePlane(kept[k]))
+            continue;
+        canvas.setPenColor(paler(clPurple));
+        canvas.setPenStyle(keptRunStyle(k));
+        drawPolyline(canvas, orbitPixels(g, scale, kept[k]));
+    }
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    const std::vector<QPoint> orbit = orbitPixels(g, scale, current);
+    canvas.setPenColor(clPurple);
+    drawPolyline(canvas, orbit);
+    drawArrowheads(canvas, orbit);
+
+    const QPoint start = orbit.front();
+    canvas.setPenWidth(1);
+    canvas.setBrushColor(clPurple);
+    canvas.Ellipse(start.x() - 4, start.y() - 4, start.x() + 5, start.y() + 5);
+    canvas.setBrushColor(clWhite);
+    canvas.setFontColor(clPurple);
+    canvas.TextOut(start.x() + 7, start.y() - 16, tr("start"));
+
+    if (const auto e = equilibrium(p))
+        drawEquilibrium(canvas, g, scale, *e);
+
+    canvas.setPenColor(clBlack);
+    canvas.setPenWidth(1);
+    drawHorizontalValueTicks(canvas, scale.N, g.XLeft, g.XRight, g.YBottom, titleLeft);
+    drawValueTicks(canvas, scale.P, g.XLeft, g.YTop, g.YBottom, false);
+    finish();
+}

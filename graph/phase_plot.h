@@ -1,0 +1,34 @@
+#pragma once
+
+#include "canvas.h"
+#include "plot.h"
+#include "plot_run.h"
+
+#include <span>
+
+// The phase plane of a run: the predators P (upwards) against the prey N (to the right), on
+// the time plot's geometry, from 0 to the largest value of each.
+
+// A run has a phase plane when both species are present at its start.
+bool hasPhasePlane(const PlotRun& run);
+
+// Where a phase plane of the current run puts the values N and P, the scale covering the
+// current run, the kept runs with a phase plane, and the marked equilibrium.
+struct PhaseScale {
+    double N = 1; // the prey at XRight
+    double P = 1; // the predators at YTop
+};
+PhaseScale phaseScale(const PlotRun& current, std::span<const PlotRun> kept);
+
+// The pixel of (N, P) on that scale.
+QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double N, double P);
+
+// The phase plane of `current` over the kept runs that have one: both axes with ticks and
+// labels (axis_ticks.h) and the species names as their titles; the zero-growth lines of both
+// species, thin and dashed; the kept orbits, paler and dashed; the current orbit with the time
+// plot's pen width, its start marked and arrowheads along it in the direction of time; the
+// equilibrium of the model (model/equilibrium.h) marked and labelled; the legend of the kept
+// runs. A run without a phase plane gets a cleared bitmap with a note saying so. Leaves pen
+// width 1, a solid pen and clDefault colours, as GraphDrawCurves does.
+void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
+                    std::span<const PlotRun> kept = {});

@@ -1,0 +1,40 @@
+#include "whole_file.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <cerrno>
+
+#include <unistd.h>
+
+QString writeWholeFile(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // A write the disk takes only in part is retried with the rest, which then fails with the
+    // reason.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += chunk;
+    }
+    // commit() misses a failure of the buffer's last write (a full disk) and would put the
+    // short copy in place: the explicit flush and sync catch it, and the copy is dropped.
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (::fsync(file.handle()) != 0) {
+        const QString reason = qt_error_string(errno);
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}

@@ -1,0 +1,164 @@
+// Kept runs: the reference curves under a new run in both views, on one scale, with legend
+// entries that say what differs.
+
+#include "canvas.h"
+#include "kept_runs.h"
+#include "phase_plot.h"
+#include "plot_runs.h"
+#include "sample_parameters.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+using Kind = Canvas::Kind;
+
+const PlotGeometry g = plotGeometryFor(1140, 600);
+
+ParameterSet withPreyGrowth(ParameterSet p, double a) {
+    p.PreyGrowthRate = a;
+    return p;
+}
+
+std::vector<Canvas::Op> polylines(const Canvas& canvas) {
+    std::vector<Canvas::Op> ops;
+    for (const Canvas::Op& op : canvas.operations())
+        if (op.kind == Kind::Polyline && op.points.size() > 100)
+            ops.push_back(op);
+    return ops;
+}
+
+TEST(KeptRuns, KeepThreeAtMostTheOldestGivingWay) {
+    KeptRuns kept;
+    for (double prey : {10, 20, 30, 40}) {
+        ParameterSet p = kSampleSet;
+        p.Prey0 = prey;
+        kept.keep(PlotRun{p, 0, {0}, {prey}, {5}});
+    }
+    ASSERT_EQ(kept.runs().size(), kMaxKeptRuns);
+    EXPECT_EQ(kept.runs()[0].parameters.Prey0, 20);
+    EXPECT_EQ(kept.runs()[2].parameters.Prey0, 40);
+    kept.clear();
+    EXPECT_TRUE(kept.runs().empty());
+}
+
+TEST(KeptRuns, WithNoneKeptTheTimePlotIsTheDesignedOne) {
+    const PlotRun run = plotRunOf(kSampleSet);
+    Canvas over(1140, 600), designed(1140, 600);
+    graphDrawOver(over, g, run, {});
+    graphDraw(designed, g, "hare", "lynx", run.Steps, 20, run.Times, run.Preys, run.Predators);
+    EXPECT_EQ(over.bitmap(), designed.bitmap());
+}
+
+// A run with faster prey growth, kept, under the sample: paler, dashed and drawn first, on a
+// scale that reaches its higher peaks.
+TEST(KeptRuns, AKeptRunIsDrawnUnderTheNewOneOnAScaleThatCoversBoth) {
+    const PlotRun kept = plotRunOf(withPreyGrowth(kSampleSet, 0.7));
+    const PlotRun current = plotRunOf(kSampleSet);
+    const double M = std::max(SeriesMax(kept.Preys), SeriesMax(kept.Predators));
+    ASSERT_GT(M, SeriesMax(current.Preys));
+    Canvas canvas(1140, 600);
+    graphDrawOver(canvas, g, current, std::span(&kept, 1));
+
+    const std::vector<Canvas::Op> curves = polylines(canvas);
+    ASSERT_EQ(curves.size(), 4u);
+    for (int k : {0, 1}) {
+        EXPECT_EQ(curves[k].pen.style, Canvas::PenStyle::Dash);
+        EXPECT_EQ(curves[k].pen.color, paler(k == 0 ? clBlue : clRed));
+        EXPECT_EQ(curves[k + 2].pen.style, Canvas::PenStyle::Solid);
+        EXPECT_EQ(curves[k + 2].pen.color, k == 0 ? clBlue : clRed);
+    }
+    // The new prey curve starts at 35 on the common scale, not at its own.
+    const int start = 560 - static_cast<int>(std::nearbyint(500 * (35 / M)));
+    EXPECT_EQ(curves[2].points.front(), QPoint(70, start));
+    // The kept peak reaches the top of the scale.
+    int keptTop = 600;
+    for (const QPoint p : curves[0].points)
+        keptTop = std::min(keptTop, p.y());
+    EXPECT_EQ(keptTop, 60);
+
+    // On the bitmap the new curve lies over the kept one where both pass.
+    const QImage image = canvas.bitmap();
+    EXPECT_EQ(image.pixel(70, start) | 0xFF000000, qRgb(0, 0, 255));
+    const QRgb under = image.pixel(curves[0].points[40].x(), curves[0].points[40].y());
+    EXPECT_EQ(qBlue(under), 255);
+    EXPECT_GT(qRed(under), 60) << "paler than the new curve";
+
+    // The legend entry names the rate that differs, at the top right.
+    bool entry = false;
+    for (const Canvas::Op& op : canvas.operations())
+        if (op.kind == Kind::Text && op.text == u"a=0.7")
+            entry = op.points[0].y() == 3 && op.points[0].x() + canvas.textWidth(op.text) == 1132;
+    EXPECT_TRUE(entry);
+}
+
+TEST(KeptRuns, AKeptOrbitIsDrawnUnderTheNewOneInThePhasePlane) {
+    const PlotRun kept = plotRunOf(withPreyGrowth(kSampleSet, 0.7));
+    const PlotRun current = plotRunOf(kSampleSet);
+    Canvas canvas(1140, 600);
+    phasePlaneDraw(canvas, g, current, std::span(&kept, 1));
+    const std::vector<Canvas::Op> orbits = polylines(canvas);
+    ASSERT_EQ(orbits.size(), 2u);
+    EXPECT_EQ(orbits[0].pen.color, paler(clPurple));
+    EXPECT_EQ(orbits[0].pen.style, Canvas::PenStyle::Dash);
+    EXPECT_EQ(orbits[1].pen.color, clPurple);
+    // The scale covers the kept orbit: the new one starts at (35, 5) on it.
+    const double maxN = SeriesMax(kept.Preys);
+    const double maxP = SeriesMax(kept.Predators);
+    EXPECT_EQ(orbits[1].points.front(),
+              QPoint(70 + static_cast<int>(std::nearbyint(1030 * (35 / maxN))),
+                     560 - static_cast<int>(std::nearbyint(500 * (5 / maxP)))));
+}
+
+struct LabelCase {
+    const char* name;
+    ParameterSet kept;
+    const char* label;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptRunLabels : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(KeptRunLabels, SayWhatDiffersFromTheCurrentRun) {
+    EXPECT_EQ(keptRunLabel(GetParam().kept, kSampleSet), QString::fromUtf8(GetParam().label));
+}
+
+ParameterSet changed(std::function<void(ParameterSet&)> change, ParameterSet p = kSampleSet) {
+    change(p);
+    return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Differences, KeptRunLabels,
+    ::testing::Values(
+        LabelCase{"OneRate", withPreyGrowth(kSampleSet, 0.6), "a=0.6"},
+        LabelCase{"InitialPopulations", changed([](ParameterSet& p) {
+                      p.Prey0 = 40;
+                      p.Predator0 = 8;
+                  }),
+                  "N₀=40  P₀=8"},
+        LabelCase{"Period", changed([](ParameterSet& p) { p.Years = 50; }), "50 years"},
+        LabelCase{"LogisticGrowth", withLogisticGrowth(kSampleSet, 200), "logistic growth, K=200"},
+        LabelCase{"Names", changed([](ParameterSet& p) { p.PredatorName = "fox"; }),
+                  "fox and hare"},
+        LabelCase{"FourSettings", changed([](ParameterSet& p) {
+                      p.PreyGrowthRate = 0.6;
+                      p.PredationRate = 0.03;
+                      p.PredatorDeathRate = 0.9;
+                      p.PredatorGrowthRate = 0.03;
+                  }),
+                  "a=0.6  b=0.03  c=0.9  d=0.03"},
+        LabelCase{"Nothing", kSampleSet, "a=0.55  b=0.026  c=0.84  d=0.028"},
+        LabelCase{"OtherFormulae", withAlternateFormulae(kSampleSet),
+                  "α=0.55  β=0.026  γ=0.84  ε=1.07692307692308"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
