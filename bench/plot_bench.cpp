@@ -3,10 +3,10 @@
 #include "canvas.h"
 #include "integrator.h"
 #include "plot.h"
+#include "png_file.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include <benchmark/benchmark.h>
 
@@ -54,8 +54,7 @@ void BM_SavePng(benchmark::State& state) {
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        writer.write(image);
+        writePng(image, &buffer);
         bytes = buffer.size();
     }
     state.counters["bytes"] = static_cast<double>(bytes);

@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "integrator.h"
 #include "plot.h"
+#include "png_file.h"
 #include "text_panel.h"
 
 #include <QCommandLineParser>
@@ -205,7 +206,7 @@ int main(int argc, char* argv[]) {
         graphDraw(canvas, geometry, parameters.PreyName, parameters.PredatorName, steps,
                   parameters.Years, times, preys, predators);
         const QString file = parser.value(QStringLiteral("png"));
-        if (!canvas.bitmap().save(file, "PNG")) {
+        if (!writePng(canvas.bitmap(), file)) {
             std::fprintf(stderr, "Cannot write \"%s\"\n", qPrintable(file));
             return kRunTimeError;
         }

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -18,8 +19,10 @@ int pixel(double value) {
     // Within ±2^52, adding and then taking away 2^52 leaves the nearest integer, ties to
     // even, as std::nearbyint does in the default rounding mode; inline, for the curves'
     // hundreds of thousands of points.
-    constexpr double shift = 4503599627370496.0;
     const double held = std::clamp(value, -far, far);
+    if constexpr (FLT_EVAL_METHOD != 0)
+        return static_cast<int>(roundHalfEven(held)); // sums kept in wider registers
+    constexpr double shift = 4503599627370496.0;
     const double rounded = held >= 0 ? (held + shift) - shift : (held - shift) + shift;
     return static_cast<int>(rounded);
 }
