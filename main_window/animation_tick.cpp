@@ -45,12 +45,17 @@ void TfFvl::tiBacteriaTimer(QObject*) {
         endRun();
         return;
     }
-    const auto i = static_cast<std::size_t>(StepIndex);
-    const double prey = Run.preys[i];
-    const double predator = Run.predators[i];
+    // StepIndex goes by whole strides from 0: it names the stored sample StepIndex / stride.
+    const auto k = static_cast<std::size_t>(StepIndex / Run.stride);
+    if (k >= Run.preys.size()) {
+        endRun();
+        return;
+    }
+    const double prey = Run.preys[k];
+    const double predator = Run.predators[k];
     edSimPrey->setText(roundedText(prey));
     edSimPredator->setText(roundedText(predator));
-    if (i == 0) {
+    if (StepIndex == 0) {
         tiLV.setInterval(timerInterval(TimeInterval));
         PreyLast = prey;
         PredatorLast = predator;

@@ -128,3 +128,13 @@ ParameterSet TfFvl::parameterSet() const {
     set.AlternateFormulae = mSettingsAltFormulae->isChecked();
     return set;
 }
+
+void TfFvl::runModel(const ParameterSet& parameters) {
+    const RunInputs inputs{parameters, Steps};
+    if (seriesRun_ == inputs)
+        return;
+    // A run that fails part-way leaves part of its series: nothing to stand for the next.
+    seriesRun_.reset();
+    RunModel(parameters, Steps, Times, Preys, Predators);
+    seriesRun_ = inputs;
+}

@@ -4,6 +4,7 @@
 #include "edit_panel.h"
 #include "integrator.h"
 #include "random_source.h"
+#include "run_inputs.h"
 #include "ui_fvl_main.h"
 
 #include <QMainWindow>
@@ -50,8 +51,10 @@ public:
 private:
     friend struct TfFvlInspector;
 
-    // What a run plays back, captured by Start: a Graph click during a run rewrites the
-    // series, Years and Steps of the window, never these.
+    // What a run plays back, captured by Start: the samples the ticks show, one every stride
+    // (one a simulated year), preys[k] and predators[k] being the run's sample k × stride. A
+    // Graph click during a run rewrites the series, Years and Steps of the window, never
+    // these.
     struct RunPlayback {
         TSimulationValues preys;
         TSimulationValues predators;
@@ -62,6 +65,11 @@ private:
     void connectHandlers();
     // The parameter fields as the last reading left them, with the settings as they stand.
     ParameterSet parameterSet() const;
+    // RunModel of the parameters over Steps into Times, Preys and Predators; when the series
+    // hold that very run already, they stay as they are.
+    void runModel(const ParameterSet& parameters);
+    static RunPlayback playbackOf(const TSimulationValues& preys,
+                                  const TSimulationValues& predators, qint32 steps, qint32 years);
     void endRun();
     void hideSprites();
     void destroySprites();
@@ -107,4 +115,6 @@ private:
     TAnimalImages PredatorImages;
 
     RunPlayback Run;
+    // The inputs of the run that Times, Preys and Predators hold, while they hold all of it.
+    std::optional<RunInputs> seriesRun_;
 };

@@ -7,6 +7,8 @@
 #include <QApplication>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -89,6 +91,114 @@ TEST_F(Graph, ConversionAndModelErrorsReachTheErrorReport) {
     EXPECT_EQ(graph->stTitle->text(), "Predator-prey model: hare (no predator).");
     EXPECT_EQ(state.Times().size(), state.Preys().size());
     EXPECT_LT(state.Preys().size(), 4801u);
+}
+
+// The series after each click hold, bit for bit, what a fresh run of the panel's parameters
+// gives, however the clicks before reused or recomputed runs.
+TEST_F(Graph, RepeatedAndFollowingClicksHoldTheSeriesOfAFreshRun) {
+    const auto bits = [](const TSimulationValues& v) {
+        return QByteArray(reinterpret_cast<const char*>(v.data()),
+                          static_cast<qsizetype>(v.size() * sizeof(double)));
+    };
+    const auto expectFreshRun = [&](const char* step) {
+        ParameterSet p;
+        p.Prey0 = state.Prey0();
+        p.Predator0 = state.Predator0();
+        p.CarryingCapacity = state.CarryingCapacity();
+        p.PreyGrowthRate = state.PreyGrowthRate();
+        p.PredationRate = state.PredationRate();
+        p.PredatorDeathRate = state.PredatorDeathRate();
+        p.PredatorGrowthRate = state.PredatorGrowthRate();
+        p.PredationEfficiency = state.PredationEfficiency();
+        p.Years = state.Years();
+        p.LogisticGrowth = main->mSettingsLogistic->isChecked();
+        TSimulationValues t, n, q;
+        RunModel(p, stepsForYears(p.Years), t, n, q);
+        EXPECT_EQ(bits(state.Times()), bits(t)) << step;
+        EXPECT_EQ(bits(state.Preys()), bits(n)) << step;
+        EXPECT_EQ(bits(state.Predators()), bits(q)) << step;
+    };
+    struct Step {
+        const char* what;
+        std::function<void(TfFvl&)> act;
+    };
+    const auto graphClick = [](TfFvl& w) { w.btGraph->click(); };
+    const auto startClick = [](TfFvl& w) {
+        w.mFileNew->trigger();
+        w.btStart->click();
+    };
+    const std::vector<Step> steps = {
+        {"first Graph", graphClick},
+        {"the same Graph again", graphClick},
+        {"Start with the same panel", startClick},
+        {"Graph after that Start", graphClick},
+        {"Graph with another prey",
+         [&](TfFvl& w) {
+             w.edPrey->setText("36");
+             graphClick(w);
+         }},
+        {"Start with yet another prey",
+         [&](TfFvl& w) {
+             w.edPrey->setText("37");
+             startClick(w);
+         }},
+        {"Graph with the Graph's prey once more",
+         [&](TfFvl& w) {
+             w.edPrey->setText("36");
+             graphClick(w);
+         }},
+        {"Graph over another period",
+         [&](TfFvl& w) {
+             w.edEndTime->setText("21");
+             graphClick(w);
+         }},
+        {"Graph without predators",
+         [&](TfFvl& w) {
+             w.edPredator->setText("0");
+             graphClick(w);
+         }},
+        {"Graph with -0 predators",
+         [&](TfFvl& w) {
+             w.edPredator->setText("-0");
+             graphClick(w);
+         }},
+        {"Graph with logistic growth",
+         [&](TfFvl& w) {
+             w.mSettingsLogistic->trigger();
+             w.edPreyCarryingCapacity->setText("100");
+             graphClick(w);
+         }},
+        {"Graph with other names only",
+         [&](TfFvl& w) {
+             w.edPreyName->setText("rabbit");
+             graphClick(w);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.act(*main);
+        expectFreshRun(step.what);
+    }
+    EXPECT_TRUE(std::signbit(state.Predators()[0])) << "the -0 run is the last without predators";
+}
+
+// A run that fails part-way is no run to reuse: the next click runs it again and fails again,
+// and the run before it is made anew.
+TEST_F(Graph, ARunThatFailedIsRunAgainAndFailsAgain) {
+    main->btGraph->click();
+    const TSimulationValues sample = state.Preys();
+    main->edPredator->setText("0");
+    main->edPrey->setText("1e300");
+    main->edPreyGrowthRate->setText("100");
+    for (const char* click : {"Graph", "Graph", "Start", "Graph"}) {
+        dialogs.shown.clear();
+        (click == std::string("Start") ? main->btStart : main->btGraph)->click();
+        ASSERT_FALSE(dialogs.shown.empty()) << click;
+        EXPECT_EQ(dialogs.shown.back().text, "Floating point overflow") << click;
+        EXPECT_LT(state.Preys().size(), 4801u) << click;
+    }
+    choose(main->mFileSample);
+    main->btGraph->click();
+    EXPECT_EQ(state.Preys(), sample);
 }
 
 TEST(Captions, TitleForms) {
