@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -122,8 +123,13 @@ void graphReuse() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // A run of some benchmarks only (--benchmark_filter) leaves the ratios out.
+    const bool all = std::none_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_filter");
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    graphReuse();
+    if (all)
+        graphReuse();
 }

@@ -41,6 +41,8 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
             fitLabel(label);
     setWindowIcon(QIcon(QStringLiteral(":/icons/fauvelin.png")));
     tiLV.setInterval(1000);
+    repaintArea_ = new QWidget(centralwidget);
+    repaintArea_->hide();
     connectHandlers();
     FormCreate(this);
 }

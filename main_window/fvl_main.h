@@ -74,7 +74,9 @@ private:
     void hideSprites();
     void destroySprites();
     void createSprites(TAnimalImages& images, qint32 count, const QLabel* tmpl);
-    void showSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey);
+    QRect placeSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey);
+    void showSprites(TAnimalImages& images, qint32 shown, qint32 target);
+    void markForRepaint(const QRect& area);
     void placeSprite(QLabel* sprite, bool prey);
     void fitLabel(QLabel* label);
     void setCaption(QLabel* label, const QString& caption);
@@ -115,6 +117,7 @@ private:
     TAnimalImages PredatorImages;
 
     RunPlayback Run;
+    QWidget* repaintArea_ = nullptr; // hidden; see markForRepaint
     // The inputs of the run that Times, Preys and Predators hold, while they hold all of it.
     std::optional<RunInputs> seriesRun_;
 };
