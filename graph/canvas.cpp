@@ -78,10 +78,7 @@ QFont canvasFont(double scale) {
 
 } // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), bitmap_(width, height, QImage::Format_RGB32) {
-    bitmap_.fill(Qt::white);
-}
+Canvas::Canvas(int width, int height) : width_(width), height_(height) {}
 
 void Canvas::setPenColor(TColor color) {
     if (color != pen_.color)
@@ -159,6 +156,12 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 
 const QImage& Canvas::bitmap() {
     endStroke();
+    // Made when first read: a window that shows the drawing at another scale never needs it.
+    if (bitmap_.isNull()) {
+        bitmap_ = QImage(width_, height_, QImage::Format_RGB32);
+        bitmap_.fill(Qt::white);
+        painted_ = 0;
+    }
     if (painted_ < ops_.size()) {
         paint(bitmap_, 1, painted_);
         painted_ = ops_.size();

@@ -97,6 +97,6 @@ private:
     std::size_t columnRun_ = 0;  // where the run of points in the last point's column starts
     int columnLow_ = 0;          // the smallest and largest y of that run
     int columnHigh_ = 0;
-    QImage bitmap_;
+    QImage bitmap_;           // null until bitmap() is first read
     std::size_t painted_ = 0; // ops_ already painted on bitmap_
 };

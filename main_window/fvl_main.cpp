@@ -39,7 +39,13 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     for (QLabel* label : centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (!label->text().isEmpty())
             fitLabel(label);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/fauvelin.png")));
+    // The sizes a window's title, task bar and switcher show; the menus and docks take the
+    // installed theme's icons. Every file of an icon is decoded when it is made, and the
+    // 256-pixel one cost more than the rest of the window's making.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/fauvelin-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     tiLV.setInterval(1000);
     repaintArea_ = new QWidget(centralwidget);
     repaintArea_->hide();
