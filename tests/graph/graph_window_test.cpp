@@ -7,7 +7,6 @@
 #include <QApplication>
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 namespace {
@@ -120,62 +119,36 @@ TEST_F(Graph, RepeatedAndFollowingClicksHoldTheSeriesOfAFreshRun) {
     };
     struct Step {
         const char* what;
-        std::function<void(TfFvl&)> act;
+        QLineEdit* Ui_TfFvl::*edit; // the edit typed into first, if any
+        const char* text;
+        bool logistic; // the setting toggled first
+        bool start;    // File > New and Start in place of Graph
     };
-    const auto graphClick = [](TfFvl& w) { w.btGraph->click(); };
-    const auto startClick = [](TfFvl& w) {
-        w.mFileNew->trigger();
-        w.btStart->click();
-    };
-    const std::vector<Step> steps = {
-        {"first Graph", graphClick},
-        {"the same Graph again", graphClick},
-        {"Start with the same panel", startClick},
-        {"Graph after that Start", graphClick},
-        {"Graph with another prey",
-         [&](TfFvl& w) {
-             w.edPrey->setText("36");
-             graphClick(w);
-         }},
-        {"Start with yet another prey",
-         [&](TfFvl& w) {
-             w.edPrey->setText("37");
-             startClick(w);
-         }},
-        {"Graph with the Graph's prey once more",
-         [&](TfFvl& w) {
-             w.edPrey->setText("36");
-             graphClick(w);
-         }},
-        {"Graph over another period",
-         [&](TfFvl& w) {
-             w.edEndTime->setText("21");
-             graphClick(w);
-         }},
-        {"Graph without predators",
-         [&](TfFvl& w) {
-             w.edPredator->setText("0");
-             graphClick(w);
-         }},
-        {"Graph with -0 predators",
-         [&](TfFvl& w) {
-             w.edPredator->setText("-0");
-             graphClick(w);
-         }},
-        {"Graph with logistic growth",
-         [&](TfFvl& w) {
-             w.mSettingsLogistic->trigger();
-             w.edPreyCarryingCapacity->setText("100");
-             graphClick(w);
-         }},
-        {"Graph with other names only",
-         [&](TfFvl& w) {
-             w.edPreyName->setText("rabbit");
-             graphClick(w);
-         }},
+    const Step steps[] = {
+        {"first Graph", nullptr, "", false, false},
+        {"the same Graph again", nullptr, "", false, false},
+        {"Start with the same panel", nullptr, "", false, true},
+        {"Graph after that Start", nullptr, "", false, false},
+        {"Graph with another prey", &Ui_TfFvl::edPrey, "36", false, false},
+        {"Start with yet another prey", &Ui_TfFvl::edPrey, "37", false, true},
+        {"Graph with the Graph's prey once more", &Ui_TfFvl::edPrey, "36", false, false},
+        {"Graph over another period", &Ui_TfFvl::edEndTime, "21", false, false},
+        {"Graph without predators", &Ui_TfFvl::edPredator, "0", false, false},
+        {"Graph with -0 predators", &Ui_TfFvl::edPredator, "-0", false, false},
+        {"Graph with logistic growth", &Ui_TfFvl::edPreyCarryingCapacity, "100", true, false},
+        {"Graph with other names only", &Ui_TfFvl::edPreyName, "rabbit", false, false},
     };
     for (const Step& step : steps) {
-        step.act(*main);
+        if (step.logistic)
+            main->mSettingsLogistic->trigger();
+        if (step.edit)
+            (main.get()->*step.edit)->setText(step.text);
+        if (step.start) {
+            main->mFileNew->trigger();
+            main->btStart->click();
+        } else {
+            main->btGraph->click();
+        }
         expectFreshRun(step.what);
     }
     EXPECT_TRUE(std::signbit(state.Predators()[0])) << "the -0 run is the last without predators";
