@@ -94,12 +94,10 @@ public:
         QRgb lastMixed = 0;
         uchar* bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
-        const std::size_t height = static_cast<std::size_t>(bottom_ - top_);
         for (int y = top_; y < bottom_; ++y) {
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            const std::uint8_t* cells = &cells_[static_cast<std::size_t>(y - top_)];
-            for (int x = left_; x < right_; ++x, cells += height) {
-                const int a = *cells;
+            for (int x = left_; x < right_; ++x) {
+                const int a = cell(x, y);
                 if (a == 0)
                     continue;
                 if (a == 255) {
@@ -127,17 +125,17 @@ private:
         return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
     }
 
-    // The cells of column x, indexed by y.
-    std::uint8_t* column(int x) {
-        return &cells_[static_cast<std::size_t>(x - left_) * (bottom_ - top_)] - top_;
+    // The coverage of pixel (x, y); the cells of a column follow one another.
+    std::uint8_t& cell(int x, int y) {
+        return cells_[static_cast<std::size_t>(x - left_) * (bottom_ - top_) + (y - top_)];
     }
-    const std::uint8_t* column(int x) const {
-        return &cells_[static_cast<std::size_t>(x - left_) * (bottom_ - top_)] - top_;
+    std::uint8_t cell(int x, int y) const {
+        return cells_[static_cast<std::size_t>(x - left_) * (bottom_ - top_) + (y - top_)];
     }
 
     void raise(int x, int y, std::uint8_t alpha) {
-        std::uint8_t& cell = column(x)[y];
-        cell = std::max(cell, alpha);
+        std::uint8_t& c = cell(x, y);
+        c = std::max(c, alpha);
     }
 
     // t for a projection `along` of length2 = |b - a|²: clamped to [0, 1], the division only
@@ -154,15 +152,14 @@ private:
         const double length2 = dx * dx + dy * dy;
         for (int x = x0; x < x1; ++x) {
             const double px = x + 0.5;
-            std::uint8_t* cells = column(x);
             for (int y = y0; y < y1; ++y) {
-                if (cells[y] == 255)
+                if (cell(x, y) == 255)
                     continue;
                 const double py = y + 0.5;
                 const double t = projection((px - a.x()) * dx + (py - a.y()) * dy, length2);
                 const double ex = px - (a.x() + t * dx);
                 const double ey = py - (a.y() + t * dy);
-                cells[y] = std::max(cells[y], cover_(ex * ex + ey * ey));
+                raise(x, y, cover_(ex * ex + ey * ey));
             }
         }
     }
@@ -192,7 +189,7 @@ private:
             if (cover_.beyond(ey2))
                 return;
             for (int x = xFrom; x < xTo; ++x)
-                if (column(x)[y] != 255)
+                if (cell(x, y) != 255)
                     raise(x, y, cover_(ex2_[x] + ey2));
         };
         // The rows where a vertical segment's projection falls strictly between its ends form
@@ -227,10 +224,10 @@ private:
         while (last > first && !between(last - 1))
             row(--last);
         for (int x = xFrom; x < xTo; ++x) {
-            std::uint8_t* cells = column(x);
+            std::uint8_t* run = &cell(x, first);
             const std::uint8_t alpha = inside_[x];
-            for (int y = first; y < last; ++y)
-                cells[y] = std::max(cells[y], alpha);
+            for (int y = 0; y < last - first; ++y)
+                run[y] = std::max(run[y], alpha);
         }
     }
 
