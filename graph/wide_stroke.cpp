@@ -223,7 +223,7 @@ private:
         int last = y1;
         while (last > first && !between(last - 1))
             row(--last);
-        for (int x = xFrom; x < xTo; ++x) {
+        for (int x = xFrom; x < xTo && first < last; ++x) {
             std::uint8_t* run = &cell(x, first);
             const std::uint8_t alpha = inside_[x];
             for (int y = 0; y < last - first; ++y)
