@@ -28,9 +28,11 @@ void describeProgram() {
     QApplication::setWindowIcon(programIcon());
 }
 
+// The sizes a window's title, task bar and switcher show; every file of an icon is decoded
+// when it is made, and the 256-pixel one cost more than the rest of the main window's making.
 QIcon programIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/fauvelin-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -13,6 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 struct Windows {
@@ -106,12 +112,57 @@ void BM_HelpOfShortLines(benchmark::State& state) {
 }
 BENCHMARK(BM_HelpOfShortLines)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+template <typename F> double seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A 2000-year Graph click with inputs unlike the last run's (the first click), the same
+// click again, and a Graph click after a Start with the same inputs: medians of rounds in
+// turns, each round with an initial prey population of its own.
+void graphReuse() {
+    Windows w;
+    w.main.edEndTime->setText("2000");
+    std::vector<double> first, repeated, afterStart;
+    const auto graph = [&] {
+        w.main.btGraph->click();
+        QCoreApplication::processEvents();
+    };
+    for (int round = 0; round < 9; ++round) {
+        w.main.edPrey->setText(QString::number(30 + 2 * round));
+        first.push_back(seconds(graph));
+        repeated.push_back(seconds(graph));
+        w.main.mFileNew->trigger();
+        w.main.edPrey->setText(QString::number(31 + 2 * round));
+        w.main.btStart->click();
+        afterStart.push_back(seconds(graph));
+    }
+    const double once = median(first);
+    std::printf("repeated / first Graph click, 2000 years: %.3f  (%.1f ms / %.1f ms; goal at most "
+                "0.25)\n",
+                median(repeated) / once, median(repeated) * 1e3, once * 1e3);
+    std::printf("Graph after Start / first Graph click, 2000 years: %.3f  (%.1f ms / %.1f ms)\n",
+                median(afterStart) / once, median(afterStart) * 1e3, once * 1e3);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // A run of some benchmarks only (--benchmark_filter) leaves the ratios out.
+    const bool all = std::none_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_filter");
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (all)
+        graphReuse();
 }

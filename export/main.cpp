@@ -15,13 +15,10 @@
 #include "time_interval.h"
 #include "whole_file.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <charconv>

@@ -188,13 +188,15 @@ QString compactNumber(double value, int digits) {
     double mantissa = value / std::pow(10.0, exponent);
     if (!std::isfinite(mantissa) || mantissa == 0)
         return generalFormat(value);
-    // A mantissa that rounds to 10 is 1 times the next power.
+    // The logarithm and the power are rounded: a mantissa just below 1 belongs to the power
+    // below, and a mantissa that rounds to 10 (also after that step) is 1 times the next one.
+    if (std::abs(mantissa) < 1) {
+        --exponent;
+        mantissa *= 10;
+    }
     if (std::abs(mantissa) >= 10 - 5 * std::pow(10.0, -digits)) {
         ++exponent;
         mantissa /= 10;
-    } else if (std::abs(mantissa) < 1) {
-        --exponent;
-        mantissa *= 10;
     }
     return QLocale().toString(mantissa, 'g', digits) + QStringLiteral("·10") +
            superscript(exponent);

@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "wide_stroke.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -65,84 +66,6 @@ void thinLine(QPainter& painter, QPoint a, QPoint b, double scale, const QColor&
         if (e2 <= dx) {
             error += dx;
             y += sy;
-        }
-    }
-}
-
-// The wide-pen rule: coverage by distance from the polyline, the largest coverage of any
-// segment at each pixel, then the pen colour blended over the image by that coverage.
-void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, double scale,
-                const QColor& color) {
-    const double radius = width * scale / 2;
-    const double reach = radius + 0.5;
-    std::vector<QPointF> centres;
-    centres.reserve(points.size());
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (const QPoint& p : points) {
-        const QPointF c((p.x() + 0.5) * scale, (p.y() + 0.5) * scale);
-        centres.push_back(c);
-        minX = std::min(minX, c.x());
-        maxX = std::max(maxX, c.x());
-        minY = std::min(minY, c.y());
-        maxY = std::max(maxY, c.y());
-    }
-    const auto clampTo = [](double v, int hi) {
-        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi)));
-    };
-    const int left = clampTo(std::floor(minX - reach), image.width());
-    const int top = clampTo(std::floor(minY - reach), image.height());
-    const int right = clampTo(std::ceil(maxX + reach) + 1, image.width());
-    const int bottom = clampTo(std::ceil(maxY + reach) + 1, image.height());
-    if (right <= left || bottom <= top)
-        return;
-    const int w = right - left;
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * (bottom - top), 0);
-
-    const auto segment = [&](QPointF a, QPointF b) {
-        const int x0 = clampTo(std::floor(std::min(a.x(), b.x()) - reach), image.width());
-        const int x1 = clampTo(std::ceil(std::max(a.x(), b.x()) + reach) + 1, image.width());
-        const int y0 = clampTo(std::floor(std::min(a.y(), b.y()) - reach), image.height());
-        const int y1 = clampTo(std::ceil(std::max(a.y(), b.y()) + reach) + 1, image.height());
-        const double dx = b.x() - a.x();
-        const double dy = b.y() - a.y();
-        const double length2 = dx * dx + dy * dy;
-        for (int y = y0; y < y1; ++y) {
-            const double py = y + 0.5;
-            std::uint8_t* row = &coverage[static_cast<std::size_t>(y - top) * w];
-            for (int x = x0; x < x1; ++x) {
-                const double px = x + 0.5;
-                double t = length2 > 0 ? ((px - a.x()) * dx + (py - a.y()) * dy) / length2 : 0;
-                t = std::clamp(t, 0.0, 1.0);
-                const double ex = px - (a.x() + t * dx);
-                const double ey = py - (a.y() + t * dy);
-                const double cover = reach - std::sqrt(ex * ex + ey * ey);
-                if (cover <= 0)
-                    continue;
-                const auto alpha =
-                    static_cast<std::uint8_t>(std::lround(std::min(cover, 1.0) * 255));
-                std::uint8_t& cell = row[x - left];
-                cell = std::max(cell, alpha);
-            }
-        }
-    };
-    if (centres.size() == 1)
-        segment(centres[0], centres[0]);
-    for (std::size_t k = 1; k < centres.size(); ++k)
-        segment(centres[k - 1], centres[k]);
-
-    const int pr = color.red(), pg = color.green(), pb = color.blue();
-    for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::uint8_t* row = &coverage[static_cast<std::size_t>(y - top) * w];
-        for (int x = left; x < right; ++x) {
-            const int a = row[x - left];
-            if (a == 0)
-                continue;
-            const QRgb under = line[x];
-            const auto mix = [a](int below, int pen) {
-                return (below * (255 - a) + pen * a + 127) / 255;
-            };
-            line[x] = qRgb(mix(qRed(under), pr), mix(qGreen(under), pg), mix(qBlue(under), pb));
         }
     }
 }
@@ -279,10 +202,7 @@ bool isSmooth(const Canvas::Op& op) {
 
 } // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), bitmap_(width, height, QImage::Format_RGB32) {
-    bitmap_.fill(Qt::white);
-}
+Canvas::Canvas(int width, int height) : width_(width), height_(height) {}
 
 void Canvas::setPenColor(TColor color) {
     if (color != pen_.color)
@@ -330,6 +250,7 @@ void Canvas::LineTo(int x, int y) {
     if (stroke_.empty()) {
         stroke_.push_back(pos_);
         columnRun_ = 0;
+        columnLow_ = columnHigh_ = pos_.y();
     }
     addStrokePoint(to);
     pos_ = to;
@@ -340,19 +261,15 @@ void Canvas::LineTo(int x, int y) {
 void Canvas::addStrokePoint(QPoint point) {
     if (point.x() != stroke_.back().x()) {
         columnRun_ = stroke_.size();
+        columnLow_ = columnHigh_ = point.y();
         stroke_.push_back(point);
         return;
     }
-    const QPoint entry = stroke_[columnRun_];
-    int low = point.y();
-    int high = point.y();
-    for (std::size_t k = columnRun_; k < stroke_.size(); ++k) {
-        low = std::min(low, stroke_[k].y());
-        high = std::max(high, stroke_[k].y());
-    }
-    stroke_.resize(columnRun_);
-    for (const QPoint p : {entry, QPoint(point.x(), low), QPoint(point.x(), high), point})
-        if (stroke_.size() == columnRun_ || stroke_.back() != p)
+    columnLow_ = std::min(columnLow_, point.y());
+    columnHigh_ = std::max(columnHigh_, point.y());
+    stroke_.resize(columnRun_ + 1);
+    for (const QPoint p : {QPoint(point.x(), columnLow_), QPoint(point.x(), columnHigh_), point})
+        if (stroke_.back() != p)
             stroke_.push_back(p);
 }
 
@@ -363,6 +280,12 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 
 const QImage& Canvas::bitmap() {
     endStroke();
+    // Made when first read: a window that shows the drawing at another scale never needs it.
+    if (bitmap_.isNull()) {
+        bitmap_ = QImage(width_, height_, QImage::Format_RGB32);
+        bitmap_.fill(Qt::white);
+        painted_ = 0;
+    }
     if (painted_ < ops_.size()) {
         paint(bitmap_, 1, painted_);
         painted_ = ops_.size();

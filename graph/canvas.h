@@ -131,6 +131,8 @@ private:
     std::vector<Op> ops_;
     std::vector<QPoint> stroke_; // the stroke that LineTo is drawing
     std::size_t columnRun_ = 0;  // where the run of points in the last point's column starts
-    QImage bitmap_;
+    int columnLow_ = 0;          // the smallest and largest y of that run
+    int columnHigh_ = 0;
+    QImage bitmap_;           // null until bitmap() is first read
     std::size_t painted_ = 0; // ops_ already painted on bitmap_
 };

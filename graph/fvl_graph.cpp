@@ -39,8 +39,9 @@ void TfFvlG::FormCreate(QObject*) {
     XRight = plot.XRight;
     YTop = plot.YTop;
     YBottom = plot.YBottom;
+    // Neither drawn on nor shown: the canvas keeps a bitmap of its own. Its pixels stay
+    // unset, which spares the start-up a fill of 2.7 MB.
     GraphBitmap = QImage(GraphWidth, GraphHeight, QImage::Format_RGB32);
-    GraphBitmap.fill(Qt::white);
     canvas_.emplace(GraphBitmap.width(), GraphBitmap.height());
 }
 

@@ -1,5 +1,6 @@
 #include "plot_export.h"
 
+#include "png_file.h"
 #include "whole_file.h"
 
 #include <QBuffer>
@@ -32,7 +33,7 @@ std::optional<QByteArray> plotPng(Canvas& canvas, int scale) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QImage image = scale == 1 ? canvas.bitmap() : canvas.render(scale);
-    if (!image.save(&buffer, "PNG"))
+    if (!writePng(image, &buffer))
         return std::nullopt;
     return bytes;
 }

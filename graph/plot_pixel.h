@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 // A plot coordinate from a double: rounded, ties to even. Values far outside the bitmap are
@@ -11,5 +12,13 @@ inline int plotPixel(double value) {
     constexpr double far = 1e7;
     if (std::isnan(value))
         return 0;
-    return static_cast<int>(std::clamp(roundHalfEven(value), -far, far));
+    // Within ±2^52, adding and then taking away 2^52 leaves the nearest integer, ties to
+    // even, as std::nearbyint does in the default rounding mode; inline, for the curves'
+    // hundreds of thousands of points.
+    const double held = std::clamp(value, -far, far);
+    if constexpr (FLT_EVAL_METHOD != 0)
+        return static_cast<int>(roundHalfEven(held)); // sums kept in wider registers
+    constexpr double shift = 4503599627370496.0;
+    const double rounded = held >= 0 ? (held + shift) - shift : (held - shift) + shift;
+    return static_cast<int>(rounded);
 }

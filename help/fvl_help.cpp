@@ -38,10 +38,6 @@ TfFvlH::TfFvlH(HelpFiles files, QWidget* parent)
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Consolas"));
-    if (QFontInfo(font).family() != font.family())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    memoHelp->setFont(font);
     design::scaleWindow(this, this);
     design::placeWindow(this);
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
@@ -51,8 +47,24 @@ void TfFvlH::btCloseClick(QObject*) {
     close();
 }
 
+// Consolas where it is installed, else the system's fixed-width font, at the designed height.
+// Chosen when the window is first shown: matching a font that is missing is slow, and most
+// sessions never open the help.
+void TfFvlH::chooseFont() {
+    if (fontChosen_)
+        return;
+    fontChosen_ = true;
+    QFont font(QStringLiteral("Consolas"));
+    if (QFontInfo(font).family() != font.family())
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(memoHelp->font().pixelSize());
+    memoHelp->setFont(font);
+}
+
 void TfFvlH::showHelpFile(const QString& name) {
-    memoHelp->setPlainText(withLongLinesBroken(files_.read(name)));
+    const QString text = files_.read(name);
+    chooseFont();
+    memoHelp->setPlainText(withLongLinesBroken(text));
     show();
     raise();
     activateWindow();

@@ -18,5 +18,8 @@ public:
     void showHelpFile(const QString& name);
 
 private:
+    void chooseFont();
+
     HelpFiles files_;
+    bool fontChosen_ = false;
 };

@@ -30,14 +30,38 @@ void TfFvl::placeSprite(QLabel* sprite, bool prey) {
     sprite->move(design::toLogical(left), design::toLogical(top));
 }
 
-void TfFvl::showSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey) {
+// Gives the sprites a tick shows their new places (they are hidden: moving them repaints
+// nothing) and returns the area of every sprite that appears or vanishes.
+QRect TfFvl::placeSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey) {
+    QRect changed;
     for (qint32 k = shown + 1; k <= target; ++k) {
         QLabel* sprite = images[static_cast<std::size_t>(k - 1)];
         placeSprite(sprite, prey);
-        sprite->show();
+        changed |= sprite->geometry();
     }
     for (qint32 k = shown; k > target; --k)
+        changed |= images[static_cast<std::size_t>(k - 1)]->geometry();
+    return changed;
+}
+
+void TfFvl::showSprites(TAnimalImages& images, qint32 shown, qint32 target) {
+    for (qint32 k = shown + 1; k <= target; ++k)
+        images[static_cast<std::size_t>(k - 1)]->show();
+    for (qint32 k = shown; k > target; --k)
         images[static_cast<std::size_t>(k - 1)]->hide();
+}
+
+// Qt gathers what a window must repaint into one region, merging in the rectangle of every
+// control that appears or vanishes, and then works through that region once for every control
+// it touches: with hundreds of sprites that was most of a tick. A rectangle inside an area the
+// window already repaints whole is merged at no cost, so the tick first marks the sprites'
+// whole area: a hidden control that is shown over it and hidden again leaves it so marked.
+void TfFvl::markForRepaint(const QRect& area) {
+    if (area.isEmpty())
+        return;
+    repaintArea_->setGeometry(area);
+    repaintArea_->show();
+    repaintArea_->hide();
 }
 
 void TfFvl::tiBacteriaTimer(QObject*) {
@@ -45,12 +69,17 @@ void TfFvl::tiBacteriaTimer(QObject*) {
         endRun();
         return;
     }
-    const auto i = static_cast<std::size_t>(StepIndex);
-    const double prey = Run.preys[i];
-    const double predator = Run.predators[i];
+    // StepIndex goes by whole strides from 0: it names the stored sample StepIndex / stride.
+    const auto k = static_cast<std::size_t>(StepIndex / Run.stride);
+    if (k >= Run.preys.size()) {
+        endRun();
+        return;
+    }
+    const double prey = Run.preys[k];
+    const double predator = Run.predators[k];
     edSimPrey->setText(roundedText(prey));
     edSimPredator->setText(roundedText(predator));
-    if (i == 0) {
+    if (StepIndex == 0) {
         tiLV.setInterval(timerInterval(TimeInterval));
         PreyLast = prey;
         PredatorLast = predator;
@@ -77,10 +106,14 @@ void TfFvl::tiBacteriaTimer(QObject*) {
                                        static_cast<qint32>(PreyImages.size()));
     const qint32 predatorTarget = std::min(spriteTarget(PredatorImageCount, predator, PredatorMax),
                                            static_cast<qint32>(PredatorImages.size()));
-    showSprites(PreyImages, std::min(PreyShown, static_cast<qint32>(PreyImages.size())), preyTarget,
-                true);
-    showSprites(PredatorImages, std::min(PredatorShown, static_cast<qint32>(PredatorImages.size())),
-                predatorTarget, false);
+    const qint32 preyShown = std::min(PreyShown, static_cast<qint32>(PreyImages.size()));
+    const qint32 predatorShown =
+        std::min(PredatorShown, static_cast<qint32>(PredatorImages.size()));
+    const QRect changed = placeSprites(PreyImages, preyShown, preyTarget, true) |
+                          placeSprites(PredatorImages, predatorShown, predatorTarget, false);
+    markForRepaint(changed);
+    showSprites(PreyImages, preyShown, preyTarget);
+    showSprites(PredatorImages, predatorShown, predatorTarget);
     PreyShown = preyTarget;
     PredatorShown = predatorTarget;
     PreyLast = prey;

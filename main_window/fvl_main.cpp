@@ -44,6 +44,8 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     for (QLabel* picture : {imgPrey, imgPredator})
         picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
     tiLV.setInterval(1000);
+    repaintArea_ = new QWidget(centralwidget);
+    repaintArea_->hide();
     connectHandlers();
     setUpLessonCommands();
     FormCreate(this);
@@ -131,4 +133,14 @@ ParameterSet TfFvl::parameterSet() const {
     set.LogisticGrowth = mSettingsLogistic->isChecked();
     set.AlternateFormulae = mSettingsAltFormulae->isChecked();
     return set;
+}
+
+void TfFvl::runModel(const ParameterSet& parameters) {
+    const RunInputs inputs{parameters, Steps};
+    if (seriesRun_ == inputs)
+        return;
+    // A run that fails part-way leaves part of its series: nothing to stand for the next.
+    seriesRun_.reset();
+    RunModel(parameters, Steps, Times, Preys, Predators);
+    seriesRun_ = inputs;
 }

@@ -5,6 +5,7 @@
 #include "integrator.h"
 #include "lesson_file.h"
 #include "random_source.h"
+#include "run_inputs.h"
 #include "ui_fvl_main.h"
 
 #include <QCoreApplication>
@@ -74,8 +75,10 @@ protected:
 private:
     friend struct TfFvlInspector;
 
-    // What a run plays back, captured by Start: a Graph click during a run rewrites the
-    // series, Years and Steps of the window, never these.
+    // What a run plays back, captured by Start: the samples the ticks show, one every stride
+    // (one a simulated year), preys[k] and predators[k] being the run's sample k × stride. A
+    // Graph click during a run rewrites the series, Years and Steps of the window, never
+    // these.
     struct RunPlayback {
         TSimulationValues preys;
         TSimulationValues predators;
@@ -86,11 +89,18 @@ private:
     void connectHandlers();
     // The parameter fields as the last reading left them, with the settings as they stand.
     ParameterSet parameterSet() const;
+    // RunModel of the parameters over Steps into Times, Preys and Predators; when the series
+    // hold that very run already, they stay as they are.
+    void runModel(const ParameterSet& parameters);
+    static RunPlayback playbackOf(const TSimulationValues& preys,
+                                  const TSimulationValues& predators, qint32 steps, qint32 years);
     void endRun();
     void hideSprites();
     void destroySprites();
     void createSprites(TAnimalImages& images, qint32 count, const QLabel* tmpl);
-    void showSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey);
+    QRect placeSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey);
+    void showSprites(TAnimalImages& images, qint32 shown, qint32 target);
+    void markForRepaint(const QRect& area);
     void placeSprite(QLabel* sprite, bool prey);
     void fitLabel(QLabel* label);
     void setCaption(QLabel* label, const QString& caption);
@@ -141,4 +151,7 @@ private:
     TAnimalImages PredatorImages;
 
     RunPlayback Run;
+    QWidget* repaintArea_ = nullptr; // hidden; see markForRepaint
+    // The inputs of the run that Times, Preys and Predators hold, while they hold all of it.
+    std::optional<RunInputs> seriesRun_;
 };

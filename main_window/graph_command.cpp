@@ -15,7 +15,7 @@ void TfFvl::btGraphClick(QObject*) {
         return;
     const ParameterSet parameters = parameterSet();
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
-    RunModel(parameters, Steps, Times, Preys, Predators);
+    runModel(parameters);
     graph_->drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
         graphDraw(canvas, g, PreyName, PredatorName, Steps, Years, Times, Preys, Predators);
     });

@@ -16,6 +16,7 @@ void TfFvl::FormCreate(QObject*) {
     Times.clear();
     Preys.clear();
     Predators.clear();
+    seriesRun_.reset();
     TimeInterval = 1000;
     mFileSampleClick(mFileSample);
 }

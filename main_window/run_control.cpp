@@ -25,7 +25,7 @@ void TfFvl::btStartClick(QObject*) {
         Steps = stepsForYears(Years);
         PreyLast = 0;
         PredatorLast = 0;
-        RunModel(parameters, Steps, Times, Preys, Predators);
+        runModel(parameters);
         const SpritePlan plan = planSprites(parameters, Preys, Predators);
         PreyMax = plan.PreyMax;
         PredatorMax = plan.PredatorMax;
@@ -41,7 +41,7 @@ void TfFvl::btStartClick(QObject*) {
     destroySprites();
     createSprites(PreyImages, PreyImageCount, imgPrey);
     createSprites(PredatorImages, PredatorImageCount, imgPredator);
-    Run = RunPlayback{Preys, Predators, Steps, std::max(Steps / Years, 1)};
+    Run = playbackOf(Preys, Predators, Steps, Years);
 
     StepIndex = 0;
     PreyShown = 0;
@@ -50,6 +50,19 @@ void TfFvl::btStartClick(QObject*) {
     btStart->setText(caption::kStop);
     btPause->setText(caption::kPause);
     btPause->setEnabled(true);
+}
+
+TfFvl::RunPlayback TfFvl::playbackOf(const TSimulationValues& preys,
+                                     const TSimulationValues& predators, qint32 steps,
+                                     qint32 years) {
+    RunPlayback run;
+    run.steps = steps;
+    run.stride = std::max(steps / std::max(years, 1), 1);
+    for (qint64 i = 0; i <= steps; i += run.stride) {
+        run.preys.push_back(preys[static_cast<std::size_t>(i)]);
+        run.predators.push_back(predators[static_cast<std::size_t>(i)]);
+    }
+    return run;
 }
 
 // Stop, and the tick after the last sample: the run is Ended until File > New or Sample.

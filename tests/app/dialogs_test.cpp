@@ -97,7 +97,7 @@ TEST(Program, TitlesCarryNoDisplayNameAndEveryWindowHasTheIcon) {
     EXPECT_EQ(QCoreApplication::applicationName(), "fauvelin");
     EXPECT_EQ(QGuiApplication::desktopFileName(), "org.fauvelin.Fauvelin");
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    for (const int size : {16, 32, 48, 256})
+    for (const int size : {16, 32, 48, 64})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());

@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -139,6 +140,88 @@ TEST_F(Graph, ConversionAndModelErrorsReachTheErrorReport) {
     EXPECT_EQ(graph->stTitle->text(), "Predator-prey model: hare (no predator).");
     EXPECT_EQ(state.Times().size(), state.Preys().size());
     EXPECT_LT(state.Preys().size(), 4801u);
+}
+
+// The series after each click hold, bit for bit, what a fresh run of the panel's parameters
+// gives, however the clicks before reused or recomputed runs.
+TEST_F(Graph, RepeatedAndFollowingClicksHoldTheSeriesOfAFreshRun) {
+    const auto bits = [](const TSimulationValues& v) {
+        return QByteArray(reinterpret_cast<const char*>(v.data()),
+                          static_cast<qsizetype>(v.size() * sizeof(double)));
+    };
+    const auto expectFreshRun = [&](const char* step) {
+        ParameterSet p;
+        p.Prey0 = state.Prey0();
+        p.Predator0 = state.Predator0();
+        p.CarryingCapacity = state.CarryingCapacity();
+        p.PreyGrowthRate = state.PreyGrowthRate();
+        p.PredationRate = state.PredationRate();
+        p.PredatorDeathRate = state.PredatorDeathRate();
+        p.PredatorGrowthRate = state.PredatorGrowthRate();
+        p.PredationEfficiency = state.PredationEfficiency();
+        p.Years = state.Years();
+        p.LogisticGrowth = main->mSettingsLogistic->isChecked();
+        TSimulationValues t, n, q;
+        RunModel(p, stepsForYears(p.Years), t, n, q);
+        EXPECT_EQ(bits(state.Times()), bits(t)) << step;
+        EXPECT_EQ(bits(state.Preys()), bits(n)) << step;
+        EXPECT_EQ(bits(state.Predators()), bits(q)) << step;
+    };
+    struct Step {
+        const char* what;
+        QLineEdit* Ui_TfFvl::*edit; // the edit typed into first, if any
+        const char* text;
+        bool logistic; // the setting toggled first
+        bool start;    // File > New and Start in place of Graph
+    };
+    const Step steps[] = {
+        {"first Graph", nullptr, "", false, false},
+        {"the same Graph again", nullptr, "", false, false},
+        {"Start with the same panel", nullptr, "", false, true},
+        {"Graph after that Start", nullptr, "", false, false},
+        {"Graph with another prey", &Ui_TfFvl::edPrey, "36", false, false},
+        {"Start with yet another prey", &Ui_TfFvl::edPrey, "37", false, true},
+        {"Graph with the Graph's prey once more", &Ui_TfFvl::edPrey, "36", false, false},
+        {"Graph over another period", &Ui_TfFvl::edEndTime, "21", false, false},
+        {"Graph without predators", &Ui_TfFvl::edPredator, "0", false, false},
+        {"Graph with -0 predators", &Ui_TfFvl::edPredator, "-0", false, false},
+        {"Graph with logistic growth", &Ui_TfFvl::edPreyCarryingCapacity, "100", true, false},
+        {"Graph with other names only", &Ui_TfFvl::edPreyName, "rabbit", false, false},
+    };
+    for (const Step& step : steps) {
+        if (step.logistic)
+            main->mSettingsLogistic->trigger();
+        if (step.edit)
+            (main.get()->*step.edit)->setText(step.text);
+        if (step.start) {
+            main->mFileNew->trigger();
+            main->btStart->click();
+        } else {
+            main->btGraph->click();
+        }
+        expectFreshRun(step.what);
+    }
+    EXPECT_TRUE(std::signbit(state.Predators()[0])) << "the -0 run is the last without predators";
+}
+
+// A run that fails part-way is no run to reuse: the next click runs it again and fails again,
+// and the run before it is made anew.
+TEST_F(Graph, ARunThatFailedIsRunAgainAndFailsAgain) {
+    main->btGraph->click();
+    const TSimulationValues sample = state.Preys();
+    main->edPredator->setText("0");
+    main->edPrey->setText("1e300");
+    main->edPreyGrowthRate->setText("100");
+    for (const char* click : {"Graph", "Graph", "Start", "Graph"}) {
+        dialogs.shown.clear();
+        (click == std::string("Start") ? main->btStart : main->btGraph)->click();
+        ASSERT_FALSE(dialogs.shown.empty()) << click;
+        EXPECT_EQ(dialogs.shown.back().text, "Floating point overflow") << click;
+        EXPECT_LT(state.Preys().size(), 4801u) << click;
+    }
+    choose(main->mFileSample);
+    main->btGraph->click();
+    EXPECT_EQ(state.Preys(), sample);
 }
 
 TEST(Captions, TitleForms) {

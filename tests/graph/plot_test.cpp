@@ -1,5 +1,6 @@
 // The plot, pixel by pixel on the 1:1 bitmap.
 
+#include "axis_ticks.h"
 #include "canvas.h"
 #include "integrator.h"
 #include "plot.h"
@@ -321,6 +322,22 @@ TEST(Canvas, LineToTheCurrentPositionDrawsNothing) {
     b.LineTo(15, 4);
     b.LineTo(15, 4);
     EXPECT_EQ(a.bitmap(), b.bitmap());
+}
+
+} // namespace
+
+namespace {
+
+// Compact labels are normalised whatever rounding the logarithm and the power brought: never
+// "10·10ⁿ", never "0.99·10ⁿ".
+TEST(CompactLabels, PowersOfTenAreOneTimesThemselves) {
+    const std::pair<double, const char*> rows[] = {
+        {1e307, "1·10³⁰⁷"}, {1e308, "1·10³⁰⁸"},  {1.2e308, "1.2·10³⁰⁸"}, {1e9, "1·10⁹"},
+        {2e9, "2·10⁹"},     {9.9996e8, "1·10⁹"}, {1e15, "1·10¹⁵"},       {1e6, "1·10⁶"}};
+    for (const auto& [value, text] : rows) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(compactNumber(value), QString::fromUtf8(text));
+    }
 }
 
 } // namespace

@@ -197,6 +197,9 @@ TEST_F(Help, HelpWindowLayout) {
     EXPECT_EQ(help->windowTitle(), "Predator–prey model");
     EXPECT_EQ(help->size(), QSize(794, 465));
     EXPECT_TRUE(help->memoHelp->isReadOnly());
+    // The text's font is chosen when the window first shows a text.
+    writeFile(helpFolder.filePath("help1.txt"), "Biology\n");
+    choose(main->mHelpLV);
     EXPECT_EQ(help->memoHelp->font().pixelSize(), 12);
     const QFontMetrics metrics(help->memoHelp->font());
     EXPECT_EQ(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W')) << "fixed width";

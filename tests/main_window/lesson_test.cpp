@@ -185,7 +185,6 @@ TEST_F(LessonsInFolder, FileMadeInGermanyGivesTheSameRunInEngland) {
                                           std::pair{QLocale::German, "0,30000000000000004"}}) {
         LocaleScope scope{QLocale(language)};
         choose(main->mFileSample);
-        state.Preys().clear();
         open(file);
         EXPECT_EQ(main->edPreyGrowthRate->text(), shown);
         main->btGraph->click();

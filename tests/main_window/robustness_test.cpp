@@ -68,7 +68,8 @@ TEST_F(RandomClicks, StateStaysConsistentWhateverTheOrder) {
         ASSERT_NE(now, "inconsistent") << "event " << event;
         const auto& run = state.Run();
         if (now != "Ready") {
-            ASSERT_EQ(run.preys.size(), static_cast<std::size_t>(run.steps) + 1);
+            // One sample a stride, the last at or before the run's last step.
+            ASSERT_EQ(run.preys.size(), static_cast<std::size_t>(run.steps / run.stride) + 1);
             ASSERT_EQ(run.predators.size(), run.preys.size());
             ASSERT_GE(state.StepIndex(), 0);
             ASSERT_LE(state.StepIndex(), run.steps + run.stride);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -234,6 +236,39 @@ TEST_F(RunControl, SpritesFollowThePopulationsInsideTheField) {
     EXPECT_LT(order.indexOf(state.PreyImages().back()),
               order.indexOf(state.PredatorImages().front()));
     EXPECT_LT(order.indexOf(main->shSimulation), order.indexOf(state.PreyImages().front()));
+}
+
+// What a tick repaints is all that changed: after each tick of a run with the full budget of
+// sprites, the window on the screen is the window drawn afresh.
+TEST_F(RunControl, EveryTickLeavesTheScreenAsTheWindowDrawnAfresh) {
+    main->edPrey->setText("400");
+    main->edPredator->setText("100");
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    main->btStart->click();
+    const auto onScreen = [&] {
+        // The shows post their repaints; the repaints post the window's update.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        return main->screen()
+            ->grabWindow(main->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    int tick = 0;
+    int mostShown = 0;
+    while (main->tiLV.isActive() && tick < 12) {
+        main->tiBacteriaTimer(&main->tiLV);
+        ++tick;
+        const QImage screen = onScreen();
+        const QImage afresh = main->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), afresh.size());
+        EXPECT_TRUE(screen == afresh) << "tick " << tick;
+        mostShown =
+            std::max(mostShown, visible(state.PreyImages()) + visible(state.PredatorImages()));
+    }
+    EXPECT_EQ(tick, 12);
+    EXPECT_GT(mostShown, 250);
 }
 
 TEST_F(RunControl, SecondStartDestroysTheFirstRunsSprites) {

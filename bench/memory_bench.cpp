@@ -1,0 +1,48 @@
+// Peak memory of a 2000-year Start against a 2000-year Graph click, each in a process of its
+// own: the program's windows, the sample set over 2000 years, one click.
+
+#include "child_process.h"
+#include "fvl_graph.h"
+#include "fvl_help.h"
+#include "fvl_main.h"
+#include "recording_dialogs.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int click(int argc, char** argv, bool start) {
+    QApplication application(argc, argv);
+    RecordingDialogs dialogs;
+    TfFvl main(dialogs);
+    TfFvlG graph;
+    TfFvlH help(HelpFiles({}));
+    main.attachWindows(&graph, &help);
+    main.show();
+    main.edEndTime->setText(QStringLiteral("2000"));
+    (start ? main.btStart : main.btGraph)->click();
+    QCoreApplication::processEvents();
+    if (start)
+        main.tiBacteriaTimer(&main.tiLV);
+    QCoreApplication::processEvents();
+    return dialogs.shown.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "graph") == 0))
+        return click(argc, argv, std::strcmp(argv[1], "start") == 0);
+    const std::string self = "/proc/self/exe";
+    char path[4096] = {};
+    const ssize_t length = readlink(self.c_str(), path, sizeof path - 1);
+    if (length <= 0)
+        return 1;
+    const child::Pair p = child::paired({path, "graph"}, {path, "start"}, 7);
+    std::printf("peak memory of Start / Graph, 2000 years: %.3f  (%ld KiB / %ld KiB; goal at most "
+                "1.05)\n",
+                p.memoryRatio, p.b.peakKiB, p.a.peakKiB);
+}

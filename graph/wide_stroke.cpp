@@ -1,0 +1,274 @@
+#include "wide_stroke.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The wide pen's coverage of a pixel whose squared distance from the polyline, as the stroke
+// computes it, is d2: std::lround(min(1, reach - sqrt(d2)) × 255), or 0 where
+// reach - sqrt(d2) <= 0. Neighbouring pixels often share a distance, so the last one is kept.
+class Coverage {
+public:
+    explicit Coverage(double reach)
+        : reach_(reach),
+          // At or below `full_` the coverage is 1 for certain: sqrt(d2) stays below reach - 1
+          // by far more than any rounding.
+          full_(reach > 1 ? (reach - 1) * (reach - 1) * (1 - 1e-9) : -1),
+          // At or above `none_` it is 0 for certain.
+          none_(reach * reach * (1 + 1e-9)) {}
+
+    // Whether a part of a squared distance (the other part being at least 0) leaves no
+    // coverage.
+    bool beyond(double d2) const { return d2 >= none_; }
+
+    std::uint8_t operator()(double d2) {
+        if (d2 <= full_)
+            return 255;
+        if (d2 != lastD2_) {
+            lastD2_ = d2;
+            const double cover = reach_ - std::sqrt(d2);
+            lastAlpha_ = cover <= 0 ? 0 : rounded(std::min(cover, 1.0) * 255);
+        }
+        return lastAlpha_;
+    }
+
+private:
+    // std::lround of 0 < v <= 255, inline: halves away from zero.
+    static std::uint8_t rounded(double v) {
+        const int whole = static_cast<int>(v);
+        return static_cast<std::uint8_t>(whole + (v - whole >= 0.5 ? 1 : 0));
+    }
+
+    double reach_;
+    double full_;
+    double none_;
+    double lastD2_ = std::numeric_limits<double>::quiet_NaN();
+    std::uint8_t lastAlpha_ = 0;
+};
+
+// The wide-pen rule for one stroke: coverage by distance from the polyline, the largest
+// coverage of any segment at each pixel, then the pen colour blended over the image by that
+// coverage.
+//
+// The distance of pixel centre p from the segment a-b is |p - (a + t (b - a))|, t the
+// projection of p on the segment clamped to [0, 1]. Each segment visits only the pixels of its
+// bounding box that can lie within reach of it, and none that is covered fully already. For a
+// vertical or horizontal segment (most of a long run's, which climbs and falls within its
+// pixel columns) t, and with it each coordinate of that difference, depends on the row alone or
+// on the column alone: they are worked out once per row and column, with the same operations as
+// for a single pixel, so every pixel gets the very same coverage. The coverage is kept column by
+// column, so that a vertical segment fills runs of adjacent cells.
+class StrokeCoverage {
+public:
+    // The bounding box [left, right) × [top, bottom), within the image.
+    StrokeCoverage(int left, int top, int right, int bottom, double reach)
+        : left_(left), top_(top), right_(right), bottom_(bottom), reach_(reach), cover_(reach),
+          cells_(static_cast<std::size_t>(right - left) * (bottom - top), 0),
+          ex2_(static_cast<std::size_t>(right)), inside_(static_cast<std::size_t>(right)) {}
+
+    void addSegment(QPointF a, QPointF b) {
+        const auto span = [this](double lo, double hi, int from, int to) {
+            return std::pair{clampTo(std::floor(lo - reach_), from, to),
+                             clampTo(std::ceil(hi + reach_) + 1, from, to)};
+        };
+        const auto [x0, x1] = span(std::min(a.x(), b.x()), std::max(a.x(), b.x()), left_, right_);
+        const auto [y0, y1] = span(std::min(a.y(), b.y()), std::max(a.y(), b.y()), top_, bottom_);
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        if (a.x() == b.x() || a.y() == b.y())
+            addAxisSegment(a, b, x0, x1, y0, y1);
+        else
+            addSlantedSegment(a, b, x0, x1, y0, y1);
+    }
+
+    void blend(QImage& image, const QColor& color) const {
+        const int pr = color.red(), pg = color.green(), pb = color.blue();
+        const QRgb pen = qRgb(pr, pg, pb);
+        // Row by row through the image, which is far larger than the cells: its lines are then
+        // read in order.
+        int lastAlpha = 0;
+        QRgb lastUnder = 0;
+        QRgb lastMixed = 0;
+        uchar* bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        for (int y = top_; y < bottom_; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int x = left_; x < right_; ++x) {
+                const int a = cell(x, y);
+                if (a == 0)
+                    continue;
+                if (a == 255) {
+                    line[x] = pen;
+                    continue;
+                }
+                // Most partly covered pixels repeat the last one's colour and coverage.
+                const QRgb under = line[x];
+                if (a != lastAlpha || under != lastUnder) {
+                    const auto mix = [a](int below, int over) {
+                        return (below * (255 - a) + over * a + 127) / 255;
+                    };
+                    lastAlpha = a;
+                    lastUnder = under;
+                    lastMixed =
+                        qRgb(mix(qRed(under), pr), mix(qGreen(under), pg), mix(qBlue(under), pb));
+                }
+                line[x] = lastMixed;
+            }
+        }
+    }
+
+private:
+    static int clampTo(double v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+    }
+
+    // The coverage of pixel (x, y); the cells of a column follow one another.
+    std::uint8_t& cell(int x, int y) {
+        return cells_[static_cast<std::size_t>(x - left_) * (bottom_ - top_) + (y - top_)];
+    }
+    std::uint8_t cell(int x, int y) const {
+        return cells_[static_cast<std::size_t>(x - left_) * (bottom_ - top_) + (y - top_)];
+    }
+
+    void raise(int x, int y, std::uint8_t alpha) {
+        std::uint8_t& c = cell(x, y);
+        c = std::max(c, alpha);
+    }
+
+    // t for a projection `along` of length2 = |b - a|²: clamped to [0, 1], the division only
+    // where it falls between the ends.
+    static double projection(double along, double length2) {
+        if (!(length2 > 0 && along > 0))
+            return 0;
+        return along >= length2 ? 1 : along / length2;
+    }
+
+    void addSlantedSegment(QPointF a, QPointF b, int x0, int x1, int y0, int y1) {
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double length2 = dx * dx + dy * dy;
+        for (int x = x0; x < x1; ++x) {
+            const double px = x + 0.5;
+            for (int y = y0; y < y1; ++y) {
+                if (cell(x, y) == 255)
+                    continue;
+                const double py = y + 0.5;
+                const double t = projection((px - a.x()) * dx + (py - a.y()) * dy, length2);
+                const double ex = px - (a.x() + t * dx);
+                const double ey = py - (a.y() + t * dy);
+                raise(x, y, cover_(ex * ex + ey * ey));
+            }
+        }
+    }
+
+    // Along a vertical segment the x difference is px - ax on every row, along a horizontal one
+    // (or a single point) the y difference is py - ay in every column.
+    void addAxisSegment(QPointF a, QPointF b, int x0, int x1, int y0, int y1) {
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double length2 = dx * dx + dy * dy;
+        int xFrom = x1, xTo = x0;
+        for (int x = x0; x < x1; ++x) {
+            const double px = x + 0.5;
+            const double ex =
+                dx != 0 ? px - (a.x() + projection((px - a.x()) * dx, length2) * dx) : px - a.x();
+            ex2_[x] = ex * ex;
+            if (!cover_.beyond(ex2_[x])) {
+                xFrom = std::min(xFrom, x);
+                xTo = x + 1;
+            }
+        }
+        const auto row = [&](int y) {
+            const double py = y + 0.5;
+            const double ey =
+                dy != 0 ? py - (a.y() + projection((py - a.y()) * dy, length2) * dy) : py - a.y();
+            const double ey2 = ey * ey;
+            if (cover_.beyond(ey2))
+                return;
+            for (int x = xFrom; x < xTo; ++x)
+                if (cell(x, y) != 255)
+                    raise(x, y, cover_(ex2_[x] + ey2));
+        };
+        // The rows where a vertical segment's projection falls strictly between its ends form
+        // one run (the projection grows or falls with y). There the y difference is within
+        // `slack` of 0 (a few roundings of the coordinates), and a column's coverage is the
+        // same on every row when adding the square of that difference cannot change the
+        // column's squared distance.
+        const bool vertical = dx == 0 && dy != 0;
+        const auto between = [&](int y) {
+            const double along = (y + 0.5 - a.y()) * dy;
+            return along > 0 && along < length2;
+        };
+        bool sameOnEveryRow = vertical;
+        if (vertical) {
+            const double slack =
+                1e-15 * (2 * (std::max(std::abs(y0), std::abs(y1)) + 1) + std::fabs(a.y()) + 1);
+            const double slack2 = slack * slack;
+            for (int x = xFrom; x < xTo && sameOnEveryRow; ++x) {
+                sameOnEveryRow = ex2_[x] == 0 ? cover_(slack2) == 255 : slack2 < ex2_[x] * 0x1p-55;
+                inside_[x] = cover_(ex2_[x]);
+            }
+        }
+        if (!sameOnEveryRow) {
+            for (int y = y0; y < y1; ++y)
+                row(y);
+            return;
+        }
+        int first = y0;
+        while (first < y1 && !between(first))
+            row(first++);
+        int last = y1;
+        while (last > first && !between(last - 1))
+            row(--last);
+        for (int x = xFrom; x < xTo && first < last; ++x) {
+            std::uint8_t* run = &cell(x, first);
+            const std::uint8_t alpha = inside_[x];
+            for (int y = 0; y < last - first; ++y)
+                run[y] = std::max(run[y], alpha);
+        }
+    }
+
+    int left_, top_, right_, bottom_;
+    double reach_;
+    Coverage cover_;
+    std::vector<std::uint8_t> cells_;  // column by column
+    std::vector<double> ex2_;          // by column: the squared x difference of the segment
+    std::vector<std::uint8_t> inside_; // by column: the coverage between a segment's ends
+};
+
+} // namespace
+
+void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, double scale,
+                const QColor& color) {
+    const double radius = width * scale / 2;
+    const double reach = radius + 0.5;
+    std::vector<QPointF> centres;
+    centres.reserve(points.size());
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const QPoint& p : points) {
+        const QPointF c((p.x() + 0.5) * scale, (p.y() + 0.5) * scale);
+        centres.push_back(c);
+        minX = std::min(minX, c.x());
+        maxX = std::max(maxX, c.x());
+        minY = std::min(minY, c.y());
+        maxY = std::max(maxY, c.y());
+    }
+    const auto clampTo = [](double v, int hi) {
+        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi)));
+    };
+    const int left = clampTo(std::floor(minX - reach), image.width());
+    const int top = clampTo(std::floor(minY - reach), image.height());
+    const int right = clampTo(std::ceil(maxX + reach) + 1, image.width());
+    const int bottom = clampTo(std::ceil(maxY + reach) + 1, image.height());
+    if (right <= left || bottom <= top)
+        return;
+    StrokeCoverage coverage(left, top, right, bottom, reach);
+    if (centres.size() == 1)
+        coverage.addSegment(centres[0], centres[0]);
+    for (std::size_t k = 1; k < centres.size(); ++k)
+        coverage.addSegment(centres[k - 1], centres[k]);
+    coverage.blend(image, color);
+}

@@ -1,0 +1,139 @@
+// The whole plot picture of a table of runs, pixel for pixel against pictures kept as test
+// data. Any change to the canvas's rasterising or to the plot routines that moves one pixel
+// shows here.
+//
+// To write the pictures anew (only when a change of the picture is meant), run
+//   FAUVELIN_WRITE_REFERENCES=1 build/bin/graph_tests --gtest_filter='Picture*'
+// and look at every changed file before committing it.
+
+#include "canvas.h"
+#include "errors.h"
+#include "integrator.h"
+#include "plot.h"
+#include "text_panel.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct Row {
+    const char* name;
+    std::map<PanelEdit, QString> texts; // over the sample set
+    bool logistic = false;
+    bool alternate = false;
+    double scale = 1;
+};
+
+const Row kRows[] = {
+    {"sample_20y", {}},
+    {"sample_2000y", {{PanelEdit::EndTime, "2000"}}},
+    {"sample_5y", {{PanelEdit::EndTime, "5"}}},
+    {"logistic", {{PanelEdit::PreyCarryingCapacity, "200"}, {PanelEdit::EndTime, "50"}}, true},
+    {"alternate",
+     {{PanelEdit::PredatorGrowthRate, "1.0769"}, {PanelEdit::EndTime, "100"}},
+     false,
+     true},
+    {"prey_only", {{PanelEdit::Predator, "0"}}},
+    {"predator_only", {{PanelEdit::Prey, "0"}, {PanelEdit::EndTime, "30"}}},
+    {"steep_cycles", {{PanelEdit::PreyGrowthRate, "1.2"}, {PanelEdit::EndTime, "200"}}},
+    // The prey grows to within a factor 1.5 of the largest double.
+    {"huge",
+     {{PanelEdit::Prey, "1e307"},
+      {PanelEdit::Predator, "0"},
+      {PanelEdit::PreyGrowthRate, "0.5"},
+      {PanelEdit::EndTime, "5"}}},
+    // A scale maximum below 0.5: no value ticks.
+    {"tiny",
+     {{PanelEdit::Prey, "0.001"}, {PanelEdit::Predator, "0.0004"}, {PanelEdit::EndTime, "5"}}},
+    // The run overflows in its third year; the plot draws what was computed.
+    {"overflow_partial",
+     {{PanelEdit::Prey, "1e307"},
+      {PanelEdit::Predator, "0"},
+      {PanelEdit::PreyGrowthRate, "1"},
+      {PanelEdit::EndTime, "5"}}},
+    // The graph window's own scale on a 96 ppi screen, and a sharp picture for 200 %.
+    {"sample_20y_at_0.8", {}, false, false, 0.8},
+    {"sample_2000y_at_0.8", {{PanelEdit::EndTime, "2000"}}, false, false, 0.8},
+    {"steep_cycles_at_1.6",
+     {{PanelEdit::PreyGrowthRate, "1.2"}, {PanelEdit::EndTime, "200"}},
+     false,
+     false,
+     1.6},
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The picture of a row, as the Graph command would draw it from the same panel.
+QImage picture(const Row& row) {
+    TextPanel panel;
+    panel.fillSample();
+    for (const auto& [edit, text] : row.texts)
+        panel.texts[edit] = text;
+    panel.logistic = row.logistic;
+    panel.alternate = row.alternate;
+    ParameterSet parameters;
+    QString error;
+    ReadParameters(panel, parameters, error);
+    EXPECT_EQ(error, "");
+    const qint32 steps = stepsForYears(parameters.Years);
+    TSimulationValues times, preys, predators;
+    try {
+        RunModel(parameters, steps, times, preys, predators);
+    } catch (const FloatingPointError&) {
+        EXPECT_STREQ(row.name, "overflow_partial");
+    }
+    const PlotGeometry g = plotGeometryFor(1140, 600);
+    Canvas canvas(g.GraphWidth, g.GraphHeight);
+    graphDraw(canvas, g, parameters.PreyName, parameters.PredatorName, steps, parameters.Years,
+              times, preys, predators);
+    return canvas.render(row.scale).convertToFormat(QImage::Format_RGB32);
+}
+
+QString referencePath(const Row& row) {
+    return QDir(QStringLiteral(FAUVELIN_REFERENCE_DIR)).filePath(QString(row.name) + ".png");
+}
+
+class Picture : public ::testing::TestWithParam<Row> {};
+
+TEST_P(Picture, IsTheReferencePixelForPixel) {
+    const Row& row = GetParam();
+    const QImage actual = picture(row);
+    if (qEnvironmentVariableIsSet("FAUVELIN_WRITE_REFERENCES")) {
+        ASSERT_TRUE(actual.save(referencePath(row), "PNG", 0));
+        return;
+    }
+    QImage expected(referencePath(row));
+    ASSERT_FALSE(expected.isNull()) << qPrintable(referencePath(row));
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(actual.size(), expected.size());
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    if (differing > 0) {
+        const QString kept = QDir::temp().filePath(QString("fauvelin-%1.png").arg(row.name));
+        actual.save(kept, "PNG");
+        ADD_FAILURE() << differing << " pixels differ, the first at (" << first.x() << ", "
+                      << first.y() << "); the picture drawn is " << qPrintable(kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Picture, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& row) {
+                             std::string name = row.param.name;
+                             for (char& c : name)
+                                 if (c == '.')
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace
