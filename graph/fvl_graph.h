@@ -56,6 +56,8 @@ public:
     View view() const { return view_; }
     View shownView() const;
     void setView(View view);
+    // The run shown, from the last showRun.
+    const std::optional<PlotRun>& run() const { return run_; }
     std::span<const PlotRun> keptRuns() const { return kept_.runs(); }
     void keepRun();
     void clearKeptRuns();
