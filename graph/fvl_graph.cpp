@@ -198,6 +198,11 @@ void TfFvlG::updateControls() {
                         "slightly larger one: the orbit drawn spirals slowly outward instead.")
                    : tr("A run with a single species has no phase plane: it needs both prey and "
                         "predators at the start."));
+    if (designedAccessibleName_.isEmpty())
+        designedAccessibleName_ = imGraph->accessibleName();
+    imGraph->setAccessibleName(shownView() == View::PhasePlane
+                                   ? tr("Phase plane: predators against prey")
+                                   : designedAccessibleName_);
     {
         const QSignalBlocker time(rbTimePlot);
         const QSignalBlocker phase(rbPhasePlane);

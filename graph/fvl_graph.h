@@ -102,6 +102,7 @@ private:
     std::optional<ReferenceSolution> reference_; // of run_, made when first shown
     DialogService* dialogs_ = nullptr;
     QString saveFolder_;
+    QString designedAccessibleName_;                     // of the plot in the time view
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Close, laid out
 
     qint32 GraphWidth = 0;

@@ -57,6 +57,7 @@ TEST_F(GraphWindow, TheViewChosenStaysForTheNextGraph) {
     EXPECT_EQ(graph->view(), TfFvlG::View::PhasePlane);
     EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
     EXPECT_TRUE(graph->rbPhasePlane->toolTip().contains("spirals slowly outward"));
+    EXPECT_EQ(graph->imGraph->accessibleName(), "Phase plane: predators against prey");
 
     main->edPrey->setText("40");
     main->btGraph->click();
@@ -65,6 +66,7 @@ TEST_F(GraphWindow, TheViewChosenStaysForTheNextGraph) {
 
     graph->rbTimePlot->click();
     EXPECT_EQ(graph->plotBitmap(), timePlot(lastRun()));
+    EXPECT_EQ(graph->imGraph->accessibleName(), "Graph of both populations against time");
 }
 
 TEST_F(GraphWindow, ASingleSpeciesHasNoPhasePlaneToChoose) {
@@ -293,8 +295,9 @@ TEST_F(GraphWindow, TheBottomRowKeepsItsPlaceAtTheBottomLeft) {
         SCOPED_TRACE(k);
         EXPECT_LE(row[k]->geometry().right(), graph->btClose->x());
         EXPECT_EQ(row[k]->y(), graph->btClose->y());
-        if (k > 0)
+        if (k > 0) {
             EXPECT_LT(row[k - 1]->geometry().right(), row[k]->x());
+        }
     }
     graph->resize(graph->size() + QSize(300, 200));
     for (std::size_t k = 0; k < row.size(); ++k)
