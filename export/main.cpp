@@ -10,6 +10,7 @@
 #include "plot.h"
 #include "plot_export.h"
 #include "reference_solution.h"
+#include "run_csv.h"
 #include "stochastic_run.h"
 #include "text_panel.h"
 #include "time_interval.h"
@@ -21,7 +22,6 @@
 #include <QGuiApplication>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -119,42 +119,6 @@ int usage(const QString& problem) {
         std::fprintf(stderr, "fauvelin-export: %s\n\n", qPrintable(problem));
     std::fputs(kUsageText, stderr);
     return kUsage;
-}
-
-// The shortest text that reads back as the same double, with a full stop. A zero is written 0
-// whatever its sign: a population of -0 (a negative underflow read as zero) is none.
-void appendNumber(QByteArray& out, double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value);
-    out.append(buffer, result.ptr - buffer);
-}
-
-// With a reference, two more columns; their cells stay empty past the reference's end.
-QByteArray csv(const TSimulationValues& times, const TSimulationValues& preys,
-               const TSimulationValues& predators, qsizetype every,
-               const ReferenceSolution* reference) {
-    QByteArray out(reference ? "t,prey,predator,prey_reference,predator_reference\n"
-                             : "t,prey,predator\n");
-    const std::size_t last = times.size() - 1;
-    for (std::size_t i = 0; i <= last; ++i) {
-        if (i % static_cast<std::size_t>(every) != 0 && i != last)
-            continue;
-        appendNumber(out, times[i]);
-        out.append(',');
-        appendNumber(out, preys[i]);
-        out.append(',');
-        appendNumber(out, predators[i]);
-        if (reference && i < reference->Preys.size()) {
-            out.append(',');
-            appendNumber(out, reference->Preys[i]);
-            out.append(',');
-            appendNumber(out, reference->Predators[i]);
-        } else if (reference) {
-            out.append(",,");
-        }
-        out.append('\n');
-    }
-    return out;
 }
 
 // A standard output or error that the caller closed is given a descriptor that refuses
@@ -423,8 +387,8 @@ int main(int argc, char* argv[]) {
         const std::optional<QString> file = !parser.isSet(QStringLiteral("csv")) || csvFile == u"-"
                                                 ? std::nullopt
                                                 : std::optional(csvFile);
-        if (const int status = writeOutput(
-                file, csv(times, preys, predators, every, referenceWanted ? &reference : nullptr)))
+        if (const int status = writeOutput(file, runCsv(times, preys, predators, every,
+                                                        referenceWanted ? &reference : nullptr)))
             return status;
     }
     return 0;

@@ -1,9 +1,25 @@
 #include "fvl_graph.h"
 
 #include "design_scale.h"
+#include "dialog_service.h"
+#include "drift.h"
+#include "drift_text.h"
+#include "phase_plot.h"
+#include "plot_export.h"
+#include "plot_print.h"
+#include "run_csv.h"
+#include "whole_file.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <algorithm>
@@ -27,8 +43,229 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
+    for (QWidget* control : std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep,
+                                                            btClearKept, cbAccurate, btSave})
+        bottomRow_.emplace_back(control, control->pos());
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
+    createCommands();
     FormCreate(this);
+    stDrift->hide();
+    updateControls();
+}
+
+void TfFvlG::createCommands() {
+    const auto command = [this](const QString& text, const QKeySequence& key, auto handler) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    acSavePng = command(tr("Save as PNG…"), QKeySequence::Save, [this] {
+        saveWith(tr("Save the plot as PNG"), tr("PNG pictures (*.png)"), QStringLiteral("png"),
+                 [this](const QString& file) { return savePlotPng(*canvas_, file, 1); });
+    });
+    acSavePng2x = command(tr("Save as PNG, twice as sharp…"), {}, [this] {
+        saveWith(tr("Save the plot as PNG, twice as sharp"), tr("PNG pictures (*.png)"),
+                 QStringLiteral("png"),
+                 [this](const QString& file) { return savePlotPng(*canvas_, file, 2); });
+    });
+    acSaveSvg = command(tr("Save as SVG…"), {}, [this] {
+        saveWith(
+            tr("Save the plot as SVG"), tr("SVG pictures (*.svg)"), QStringLiteral("svg"),
+            [this](const QString& file) { return savePlotSvg(*canvas_, file, stTitle->text()); });
+    });
+    acExportCsv = command(tr("Export samples as CSV…"), {}, [this] {
+        saveWith(tr("Export the samples as CSV"), tr("CSV files (*.csv)"), QStringLiteral("csv"),
+                 [this](const QString& file) {
+                     const QString reason = writeWholeFile(file, runCsvBytes());
+                     return reason.isEmpty() ? QString()
+                                             : QCoreApplication::translate(
+                                                   "PlotExport", "Cannot write \"%1\": %2")
+                                                   .arg(file, reason);
+                 });
+    });
+    acCopy = command(tr("Copy"), QKeySequence::Copy, [this] { copyPlot(); });
+    acPrint = command(tr("Print…"), QKeySequence::Print, [this] { showPrintPreview(); });
+    acKeep = command(tr("Keep this run"), {}, [this] { keepRun(); });
+    acClearKept = command(tr("Clear kept runs"), {}, [this] { clearKeptRuns(); });
+
+    const auto separator = [this] {
+        auto* line = new QAction(this);
+        line->setSeparator(true);
+        return line;
+    };
+    auto* saveMenu = new QMenu(btSave);
+    saveMenu->addActions(
+        {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, separator(), acCopy, acPrint});
+    btSave->setMenu(saveMenu);
+    imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
+    imGraph->addActions({acKeep, acClearKept, separator(), acSavePng, acSavePng2x, acSaveSvg,
+                         acExportCsv, separator(), acCopy, acPrint});
+
+    connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
+    connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
+    connect(rbPhasePlane, &QRadioButton::toggled, this,
+            [this](bool on) { setView(on ? View::PhasePlane : View::Time); });
+    connect(cbAccurate, &QCheckBox::toggled, this, [this](bool on) { setShowAccurate(on); });
+    cbAccurate->setToolTip(
+        tr("Draws an accurate solution of the same equations thin and grey under the Euler "
+           "run, and says how far the Euler run drifts from it."));
+}
+
+void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
+    dialogs_ = &dialogs;
+    run_ = std::move(run);
+    reference_.reset();
+    runKept_ = false;
+    redraw();
+}
+
+TfFvlG::View TfFvlG::shownView() const {
+    return run_ && !hasPhasePlane(*run_) ? View::Time : view_;
+}
+
+void TfFvlG::setView(View view) {
+    if (view == view_)
+        return;
+    view_ = view;
+    redraw();
+    updateControls();
+}
+
+void TfFvlG::keepRun() {
+    if (!run_ || runKept_)
+        return;
+    kept_.keep(*run_);
+    runKept_ = true;
+    redraw();
+}
+
+void TfFvlG::clearKeptRuns() {
+    kept_.clear();
+    runKept_ = false;
+    redraw();
+    updateControls();
+}
+
+void TfFvlG::setShowAccurate(bool on) {
+    if (on == showAccurate_)
+        return;
+    showAccurate_ = on;
+    {
+        const QSignalBlocker blocker(cbAccurate);
+        cbAccurate->setChecked(on);
+    }
+    redraw();
+}
+
+const ReferenceSolution* TfFvlG::reference() {
+    if (!showAccurate_ || !run_)
+        return nullptr;
+    if (!reference_)
+        reference_ = referenceSolution(run_->parameters, run_->Steps);
+    return &*reference_;
+}
+
+void TfFvlG::redraw() {
+    if (!run_)
+        return;
+    const ReferenceSolution* accurate = reference();
+    std::optional<PlotRun> referenceRun;
+    if (accurate != nullptr)
+        referenceRun = PlotRun{run_->parameters, run_->Steps, run_->Times, accurate->Preys,
+                               accurate->Predators};
+    const PlotRun* underneath = referenceRun ? &*referenceRun : nullptr;
+    drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
+        if (shownView() == View::PhasePlane)
+            phasePlaneDraw(canvas, g, *run_, kept_.runs(), underneath);
+        else
+            graphDrawOver(canvas, g, *run_, kept_.runs(), underneath);
+    });
+    if (accurate != nullptr)
+        stDrift->setText(driftStatement(eulerDrift(run_->parameters, run_->Preys, run_->Predators,
+                                                   accurate->Preys, accurate->Predators)));
+    stDrift->setVisible(accurate != nullptr);
+    updateControls();
+}
+
+void TfFvlG::updateControls() {
+    const bool phasePlane = !run_ || hasPhasePlane(*run_);
+    rbPhasePlane->setEnabled(phasePlane);
+    rbPhasePlane->setToolTip(
+        phasePlane ? tr("Predators against prey. The classical orbit closes, but the Euler method "
+                        "takes fixed steps along the tangent, which leads out of each orbit onto a "
+                        "slightly larger one: the orbit drawn spirals slowly outward instead.")
+                   : tr("A run with a single species has no phase plane: it needs both prey and "
+                        "predators at the start."));
+    if (designedAccessibleName_.isEmpty())
+        designedAccessibleName_ = imGraph->accessibleName();
+    imGraph->setAccessibleName(shownView() == View::PhasePlane
+                                   ? tr("Phase plane: predators against prey")
+                                   : designedAccessibleName_);
+    {
+        const QSignalBlocker time(rbTimePlot);
+        const QSignalBlocker phase(rbPhasePlane);
+        (shownView() == View::PhasePlane ? rbPhasePlane : rbTimePlot)->setChecked(true);
+    }
+    const bool shown = run_.has_value();
+    for (QAction* action : {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, acCopy, acPrint})
+        action->setEnabled(shown);
+    acKeep->setEnabled(shown && !runKept_);
+    acClearKept->setEnabled(!kept_.runs().empty());
+    btKeep->setEnabled(acKeep->isEnabled());
+    btClearKept->setEnabled(acClearKept->isEnabled());
+    btSave->setEnabled(shown);
+}
+
+QByteArray TfFvlG::runCsvBytes() {
+    if (!run_)
+        return {};
+    return runCsv(run_->Times, run_->Preys, run_->Predators, 1, reference());
+}
+
+QString TfFvlG::proposedFileName(const QString& suffix) const {
+    QStringList parts;
+    if (run_) {
+        if (run_->parameters.Prey0 != 0)
+            parts << run_->parameters.PreyName;
+        if (run_->parameters.Predator0 != 0)
+            parts << run_->parameters.PredatorName;
+    }
+    if (suffix != u"csv")
+        parts << (shownView() == View::PhasePlane ? tr("phase-plane") : tr("time-plot"));
+    static const QRegularExpression unsafe(QStringLiteral("[\\s/\\\\:*?\"<>|]+"));
+    QString name = parts.join(u'-');
+    name.replace(unsafe, QStringLiteral("-"));
+    return name + u'.' + suffix;
+}
+
+void TfFvlG::saveWith(const QString& caption, const QString& filter, const QString& suffix,
+                      const std::function<QString(const QString&)>& write) {
+    if (!run_ || dialogs_ == nullptr)
+        return;
+    const QString folder = saveFolder_.isEmpty() ? QDir::homePath() : saveFolder_;
+    const QString file = dialogs_->getSaveFileName(
+        caption, QDir(folder).filePath(proposedFileName(suffix)), filter, suffix);
+    if (file.isEmpty())
+        return;
+    saveFolder_ = QFileInfo(file).absolutePath();
+    if (const QString failure = write(file); !failure.isEmpty())
+        dialogs_->error(caption, failure);
+}
+
+void TfFvlG::showPrintPreview() {
+    if (!run_ || dialogs_ == nullptr)
+        return;
+    dialogs_->printPreview(tr("Print the plot"), [this](QPrinter& printer) {
+        if (!printPlot(*canvas_, printer))
+            dialogs_->error(tr("Print the plot"), tr("The printer could not be started."));
+    });
+}
+
+void TfFvlG::copyPlot() {
+    if (run_)
+        QGuiApplication::clipboard()->setImage(canvas_->bitmap());
 }
 
 void TfFvlG::FormCreate(QObject*) {
@@ -89,6 +326,8 @@ void TfFvlG::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize growth = size() - laidOutSize_;
     btClose->move(laidOutClose_ + QPoint(growth.width(), growth.height()));
+    for (const auto& [control, laidOut] : bottomRow_)
+        control->move(laidOut + QPoint(0, growth.height()));
     if (isVisible())
         showPicture();
 }

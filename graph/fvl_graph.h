@@ -1,18 +1,33 @@
 #pragma once
 
 #include "canvas.h"
+#include "kept_runs.h"
 #include "plot.h"
+#include "plot_run.h"
+#include "reference_solution.h"
 #include "ui_fvl_graph.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
-// The graph window: the title, the parameter line and the plot of one run.
+class DialogService;
+class QAction;
+
+// The graph window: the title, the parameter line and the plot of one run, in one of two
+// views, over up to three kept runs, with the accurate solution if asked for; the plot can be
+// saved, copied and printed, its samples exported.
 class TfFvlG : public QWidget, public Ui::TfFvlG {
+    Q_DECLARE_TR_FUNCTIONS(TfFvlG)
+
 public:
+    enum class View { Time, PhasePlane };
     explicit TfFvlG(QWidget* parent = nullptr);
 
     void FormCreate(QObject* Sender);
@@ -22,6 +37,9 @@ public:
     void setCaptions(const QString& title, const QString& parameterLine);
     // Draws on the plot bitmap and shows the result.
     void drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw);
+    // Plots a run in the view chosen, over the kept runs; file, print and error dialogs go
+    // through `dialogs`.
+    void showRun(PlotRun run, DialogService& dialogs);
     // Shows the window modelessly and brings it to the front.
     void showModeless();
 
@@ -34,12 +52,58 @@ public:
     // window size, growing and shrinking with the window, the plot keeping its proportions.
     double plotScale() const;
 
+    // The view chosen; a run without a phase plane is shown in the time view.
+    View view() const { return view_; }
+    View shownView() const;
+    void setView(View view);
+    // The run shown, from the last showRun.
+    const std::optional<PlotRun>& run() const { return run_; }
+    std::span<const PlotRun> keptRuns() const { return kept_.runs(); }
+    void keepRun();
+    void clearKeptRuns();
+    void setShowAccurate(bool on);
+
+    // The commands of the bottom row, the plot's context menu and the shortcuts.
+    QAction* acSavePng = nullptr;
+    QAction* acSavePng2x = nullptr;
+    QAction* acSaveSvg = nullptr;
+    QAction* acExportCsv = nullptr;
+    QAction* acCopy = nullptr;
+    QAction* acPrint = nullptr;
+    QAction* acKeep = nullptr;
+    QAction* acClearKept = nullptr;
+
+    // The run's samples as fauvelin-export --csv writes them, with the accurate solution's
+    // columns while it is shown.
+    QByteArray runCsvBytes();
+    // The file name the save dialog proposes: the species' names and the view.
+    QString proposedFileName(const QString& suffix) const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showPicture();
+    void createCommands();
+    void redraw();
+    void updateControls();
+    const ReferenceSolution* reference();
+    void saveWith(const QString& caption, const QString& filter, const QString& suffix,
+                  const std::function<QString(const QString&)>& write);
+    void showPrintPreview();
+    void copyPlot();
+
+    View view_ = View::Time;
+    KeptRuns kept_;
+    std::optional<PlotRun> run_;
+    bool runKept_ = false; // the run shown is among the kept runs
+    bool showAccurate_ = false;
+    std::optional<ReferenceSolution> reference_; // of run_, made when first shown
+    DialogService* dialogs_ = nullptr;
+    QString saveFolder_;
+    QString designedAccessibleName_;                     // of the plot in the time view
+    std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Close, laid out
 
     qint32 GraphWidth = 0;
     qint32 GraphHeight = 0;

@@ -129,9 +129,11 @@ int drawKeptLegend(Canvas& canvas, const PlotGeometry& g, const ParameterSet& cu
 }
 
 void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                   std::span<const PlotRun> kept) {
+                   std::span<const PlotRun> kept, const PlotRun* reference) {
     const ParameterSet& p = current.parameters;
-    if (kept.empty() || !hasSamples(current)) {
+    if (reference != nullptr && !hasSamples(*reference))
+        reference = nullptr;
+    if ((kept.empty() && reference == nullptr) || !hasSamples(current)) {
         graphDraw(canvas, g, p.PreyName, p.PredatorName, current.Steps, p.Years, current.Times,
                   current.Preys, current.Predators);
         return;
@@ -145,6 +147,8 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
     for (const PlotRun& run : kept)
         if (hasSamples(run))
             M = std::max(M, plotScaleMaximum(run.Preys, run.Predators));
+    if (reference != nullptr)
+        M = std::max(M, plotScaleMaximum(reference->Preys, reference->Predators));
     if (p.Years > 0) {
         canvas.setPenWidth(2);
         for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -161,6 +165,13 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
             }
         }
         canvas.setPenStyle(Canvas::PenStyle::Solid);
+        if (reference != nullptr) {
+            canvas.setPenWidth(1);
+            canvas.setPenColor(kReferenceColor);
+            for (const TSimulationValues* values : {&reference->Preys, &reference->Predators})
+                if ((*values)[0] != 0)
+                    drawKeptCurve(canvas, g, *reference, *values, p.Years, M);
+        }
     }
     graphDrawCurvesScaled(canvas, current.Steps, p.Years, g.XLeft, g.XRight, g.YTop, g.YBottom,
                           current.Times, current.Preys, current.Predators, M);

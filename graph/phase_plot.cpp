@@ -203,7 +203,7 @@ QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, doub
 }
 
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                    std::span<const PlotRun> kept) {
+                    std::span<const PlotRun> kept, const PlotRun* reference) {
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
     const auto finish = [&] {
         canvas.setPenStyle(Canvas::PenStyle::Solid);
@@ -221,7 +221,15 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
         return;
     }
     const ParameterSet& p = current.parameters;
-    const PhaseScale scale = phaseScale(current, kept);
+    if (reference != nullptr && !hasPhasePlane(*reference))
+        reference = nullptr;
+    PhaseScale scale = phaseScale(current, kept);
+    if (reference != nullptr) {
+        for (std::size_t i = 0; i < sampleCount(*reference); ++i) {
+            scale.N = std::max(scale.N, reference->Preys[i]);
+            scale.P = std::max(scale.P, reference->Predators[i]);
+        }
+    }
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);
@@ -247,6 +255,12 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
         drawPolyline(canvas, orbitPixels(g, scale, kept[k]));
     }
     canvas.setPenStyle(Canvas::PenStyle::Solid);
+    if (reference != nullptr) {
+        canvas.setPenWidth(1);
+        canvas.setPenColor(kReferenceColor);
+        drawPolyline(canvas, orbitPixels(g, scale, *reference));
+        canvas.setPenWidth(2);
+    }
     const std::vector<QPoint> orbit = orbitPixels(g, scale, current);
     canvas.setPenColor(clPurple);
     drawPolyline(canvas, orbit);

@@ -16,8 +16,6 @@ void TfFvl::btGraphClick(QObject*) {
     const ParameterSet parameters = parameterSet();
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
     runModel(parameters);
-    graph_->drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
-        graphDraw(canvas, g, PreyName, PredatorName, Steps, Years, Times, Preys, Predators);
-    });
+    graph_->showRun(PlotRun{parameters, Steps, Times, Preys, Predators}, dialogs_);
     graph_->showModeless();
 }

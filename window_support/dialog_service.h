@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QPrinter;
 class QWidget;
 
 // Every dialog the windows show goes through this service, so that tests can record and
@@ -28,6 +31,9 @@ public:
     // extension gets `suffix`.
     virtual QString getSaveFileName(const QString& caption, const QString& proposed,
                                     const QString& filter, const QString& suffix) = 0;
+    // A print preview that draws its pages with `print`, from which the user may print.
+    virtual void printPreview(const QString& caption,
+                              const std::function<void(QPrinter&)>& print) = 0;
 };
 
 // The service on real message boxes and input dialogs. Each dialog is a child of the
@@ -48,6 +54,7 @@ public:
                             const QString& filter) override;
     QString getSaveFileName(const QString& caption, const QString& proposed, const QString& filter,
                             const QString& suffix) override;
+    void printPreview(const QString& caption, const std::function<void(QPrinter&)>& print) override;
 
 private:
     QWidget* dialogParent() const;

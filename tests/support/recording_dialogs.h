@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -49,6 +50,14 @@ public:
                             const QString& suffix) override {
         shown.push_back({"save", caption, proposed + u'|' + filter + u'|' + suffix});
         return nextAnswer().value_or(QString());
+    }
+
+    // The print preview is recorded with its caption; its drawing is kept for a test to run.
+    std::function<void(QPrinter&)> lastPrint;
+    void printPreview(const QString& caption,
+                      const std::function<void(QPrinter&)>& print) override {
+        shown.push_back({"print preview", caption, QString()});
+        lastPrint = print;
     }
 
     std::optional<QString> nextAnswer() {

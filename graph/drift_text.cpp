@@ -1,0 +1,25 @@
+#include "drift_text.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+QString percent(double value, bool sign) {
+    const QString digits = QLocale().toString(value, 'g', 3);
+    return sign && value > 0 ? QLocale().positiveSign() + digits : digits;
+}
+
+} // namespace
+
+QString driftStatement(const Drift& drift) {
+    if (drift.kind == DriftKind::ConservedQuantity)
+        return QCoreApplication::translate("DriftText",
+                                           "The conserved quantity H is %1 at the start of the "
+                                           "Euler run and %2 at its end: a change of %3 %.")
+            .arg(QLocale().toString(drift.start, 'g', 6), QLocale().toString(drift.end, 'g', 6),
+                 percent(100 * drift.value, true));
+    return QCoreApplication::translate(
+               "DriftText", "The accurate solution and the Euler run differ by at most %1 %.")
+        .arg(percent(drift.value, false));
+}

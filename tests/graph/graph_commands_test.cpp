@@ -1,0 +1,307 @@
+// The graph window's views, kept runs, accurate solution and file commands.
+
+#include "canvas.h"
+#include "kept_runs.h"
+#include "phase_plot.h"
+#include "plot.h"
+#include "plot_export.h"
+#include "windows_fixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+
+#include <unistd.h>
+
+namespace {
+
+class GraphWindow : public WindowsTest {
+protected:
+    QTemporaryDir folder;
+
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    // The run of the last Graph command.
+    PlotRun lastRun() const { return graph->run().value(); }
+
+    QImage timePlot(const PlotRun& run, std::span<const PlotRun> kept = {}) {
+        Canvas canvas(1140, 600);
+        graphDrawOver(canvas, graph->plotGeometry(), run, kept);
+        return canvas.bitmap();
+    }
+    QImage phasePlane(const PlotRun& run, std::span<const PlotRun> kept = {}) {
+        Canvas canvas(1140, 600);
+        phasePlaneDraw(canvas, graph->plotGeometry(), run, kept);
+        return canvas.bitmap();
+    }
+
+    static QByteArray contents(const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+    }
+
+    // Chooses a command with the save dialog answering `file`.
+    void saveAs(QAction* command, const std::optional<QString>& file) {
+        dialogs.answers.push_back(file);
+        command->trigger();
+    }
+};
+
+TEST_F(GraphWindow, TheViewChosenStaysForTheNextGraph) {
+    main->btGraph->click();
+    EXPECT_TRUE(graph->rbTimePlot->isChecked());
+    EXPECT_EQ(graph->plotBitmap(), timePlot(lastRun()));
+    graph->rbPhasePlane->click();
+    EXPECT_EQ(graph->view(), TfFvlG::View::PhasePlane);
+    EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
+    EXPECT_TRUE(graph->rbPhasePlane->toolTip().contains("spirals slowly outward"));
+    EXPECT_EQ(graph->imGraph->accessibleName(), "Phase plane: predators against prey");
+
+    main->edPrey->setText("40");
+    main->btGraph->click();
+    EXPECT_TRUE(graph->rbPhasePlane->isChecked());
+    EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
+
+    graph->rbTimePlot->click();
+    EXPECT_EQ(graph->plotBitmap(), timePlot(lastRun()));
+    EXPECT_EQ(graph->imGraph->accessibleName(), "Graph of both populations against time");
+}
+
+TEST_F(GraphWindow, ASingleSpeciesHasNoPhasePlaneToChoose) {
+    main->btGraph->click();
+    graph->rbPhasePlane->click();
+    main->edPredator->setText("0");
+    main->btGraph->click();
+    EXPECT_FALSE(graph->rbPhasePlane->isEnabled());
+    EXPECT_EQ(graph->rbPhasePlane->toolTip(), "A run with a single species has no phase plane: "
+                                              "it needs both prey and predators at the start.");
+    EXPECT_TRUE(graph->rbTimePlot->isChecked());
+    EXPECT_EQ(graph->plotBitmap(), timePlot(lastRun()));
+
+    // The choice is kept for the next run with both species.
+    choose(main->mFileSample);
+    main->btGraph->click();
+    EXPECT_TRUE(graph->rbPhasePlane->isEnabled());
+    EXPECT_TRUE(graph->rbPhasePlane->isChecked());
+    EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
+}
+
+TEST_F(GraphWindow, KeptRunsStayUnderTheNextOnesInBothViewsThreeAtMost) {
+    main->btGraph->click();
+    EXPECT_FALSE(graph->btClearKept->isEnabled());
+    graph->btKeep->click();
+    EXPECT_FALSE(graph->btKeep->isEnabled()); // a run is kept once
+    std::vector<PlotRun> kept{lastRun()};
+    main->edPrey->setText("40");
+    main->btGraph->click();
+    EXPECT_TRUE(graph->btKeep->isEnabled());
+    EXPECT_EQ(graph->plotBitmap(), timePlot(lastRun(), kept));
+    graph->rbPhasePlane->click();
+    EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun(), kept));
+
+    for (const char* prey : {"45", "50", "55"}) {
+        graph->acKeep->trigger();
+        kept.push_back(lastRun());
+        main->edPrey->setText(prey);
+        main->btGraph->click();
+    }
+    ASSERT_EQ(graph->keptRuns().size(), 3u);
+    EXPECT_EQ(graph->keptRuns()[0].parameters.Prey0, 40); // the oldest gave way
+    EXPECT_EQ(graph->keptRuns()[2].parameters.Prey0, 50);
+    kept.erase(kept.begin());
+    EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun(), kept));
+
+    graph->btClearKept->click();
+    EXPECT_TRUE(graph->keptRuns().empty());
+    EXPECT_FALSE(graph->btClearKept->isEnabled());
+    EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
+    graph->rbTimePlot->click();
+    EXPECT_EQ(graph->plotBitmap(), timePlot(lastRun()));
+}
+
+TEST_F(GraphWindow, TheAccurateSolutionIsDrawnUnderTheRunAndItsDriftStated) {
+    main->btGraph->click();
+    const QImage designed = graph->plotBitmap();
+    EXPECT_TRUE(graph->stDrift->isHidden());
+    graph->cbAccurate->click();
+    EXPECT_FALSE(graph->stDrift->isHidden());
+    EXPECT_EQ(graph->stDrift->text().toStdString(),
+              "The conserved quantity H is -2.76168 at the start of the Euler run and -2.76154 "
+              "at its end: a change of +0.00515 %.");
+    EXPECT_NE(graph->plotBitmap(), designed);
+    // Thin and grey under the curves, seen where the Euler run has drifted away from it.
+    main->edEndTime->setText("2000");
+    main->btGraph->click();
+    const QImage accurate = graph->plotBitmap();
+    int grey = 0;
+    for (int y = 0; y < accurate.height(); ++y)
+        for (int x = 0; x < accurate.width(); ++x)
+            grey += (accurate.pixel(x, y) & 0xFFFFFF) == 0xA0A0A0 ? 1 : 0;
+    EXPECT_GT(grey, 1000);
+    graph->rbPhasePlane->click();
+    EXPECT_NE(graph->plotBitmap(), phasePlane(lastRun()));
+
+    // The option stays on for the next Graph; logistic growth has no conserved quantity.
+    choose(main->mSettingsLogistic);
+    main->edEndTime->setText("20");
+    main->edPreyCarryingCapacity->setText("200");
+    main->btGraph->click();
+    EXPECT_EQ(graph->stDrift->text().toStdString(),
+              "The accurate solution and the Euler run differ by at most 0.00451 %.");
+
+    graph->cbAccurate->click();
+    EXPECT_TRUE(graph->stDrift->isHidden());
+    EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
+}
+
+TEST_F(GraphWindow, PlotsAreSavedAsPngAtOneAndTwiceAndAsSvg) {
+    main->btGraph->click();
+    saveAs(graph->acSavePng, path("plot.png"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "save");
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QDir::home().filePath("hare-lynx-time-plot.png") +
+                                                 "|PNG pictures (*.png)|png"))
+        << dialogs.shown[0].text.toStdString();
+    QImage saved;
+    ASSERT_TRUE(saved.loadFromData(contents(path("plot.png")), "PNG"));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), graph->plotBitmap());
+
+    // The next dialog opens in the folder of the last file, named for the view shown.
+    graph->rbPhasePlane->click();
+    saveAs(graph->acSavePng2x, path("sharp.png"));
+    EXPECT_TRUE(dialogs.shown.back().text.startsWith(path("hare-lynx-phase-plane.png")));
+    ASSERT_TRUE(saved.loadFromData(contents(path("sharp.png")), "PNG"));
+    EXPECT_EQ(saved.size(), QSize(2280, 1200));
+
+    saveAs(graph->acSaveSvg, path("plot.svg"));
+    const QByteArray svg = contents(path("plot.svg"));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains("<title>Predator-prey model: lynx and hare.</title>"));
+    EXPECT_EQ(dialogs.shown.size(), 3u); // no error
+}
+
+TEST_F(GraphWindow, AFileIsReplacedOnlyWhenTheUserAgreesAndNeverInPart) {
+    main->btGraph->click();
+    QFile old(path("plot.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old picture");
+    old.close();
+    // Declining to replace the file cancels the save dialog.
+    saveAs(graph->acSavePng, std::nullopt);
+    EXPECT_EQ(contents(path("plot.png")), "the old picture");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+
+    QFile file(path("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QDir(folder.path()).mkdir("read-only");
+    QFile::setPermissions(path("read-only"), QFile::ReadOwner | QFile::ExeOwner);
+    struct Case {
+        const char* what;
+        QString target;
+    };
+    std::vector<Case> cases{{"folder that is a file", path("file/plot.png")}};
+    if (::geteuid() != 0) // the superuser writes into any folder
+        cases.push_back({"read-only folder", path("read-only/plot.png")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.shown.clear();
+        saveAs(graph->acSavePng, c.target);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[1].kind, "error");
+        EXPECT_EQ(dialogs.shown[1].caption, "Save the plot as PNG");
+        const QString named = "Cannot write \"" + c.target + "\": ";
+        EXPECT_TRUE(dialogs.shown[1].text.startsWith(named)) << dialogs.shown[1].text.toStdString();
+        EXPECT_GT(dialogs.shown[1].text.size(), named.size());
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+    }
+    EXPECT_EQ(QDir(path("read-only")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+QByteArray exportCsv(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start(FAUVELIN_EXPORT, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+TEST_F(GraphWindow, TheSamplesAreExportedByteForByteAsTheExportToolWritesThem) {
+    main->btGraph->click();
+    saveAs(graph->acExportCsv, path("run.csv"));
+    EXPECT_TRUE(dialogs.shown.back().text.startsWith(QDir::home().filePath("hare-lynx.csv")));
+    const QByteArray window = contents(path("run.csv"));
+    EXPECT_EQ(window.size(), exportCsv({"--sample", "--csv", "-"}).size());
+    EXPECT_TRUE(window == exportCsv({"--sample", "--csv", "-"}));
+
+    // With the accurate solution shown, its columns come along.
+    graph->cbAccurate->click();
+    saveAs(graph->acExportCsv, path("accurate.csv"));
+    EXPECT_TRUE(contents(path("accurate.csv")) ==
+                exportCsv({"--sample", "--reference", "--csv", "-"}));
+}
+
+TEST_F(GraphWindow, CommandsAreInTheBottomRowTheContextMenuAndOnTheStandardKeys) {
+    EXPECT_FALSE(graph->acSavePng->isEnabled()); // nothing to save before the first Graph
+    main->btGraph->click();
+    for (QAction* command : {graph->acSavePng, graph->acSavePng2x, graph->acSaveSvg,
+                             graph->acExportCsv, graph->acCopy, graph->acPrint}) {
+        SCOPED_TRACE(command->text().toStdString());
+        EXPECT_TRUE(command->isEnabled());
+        EXPECT_TRUE(graph->btSave->menu()->actions().contains(command));
+        EXPECT_TRUE(graph->imGraph->actions().contains(command));
+    }
+    EXPECT_EQ(graph->imGraph->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    graph->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(graph.get()));
+    QTest::keySequence(graph.get(), QKeySequence::Save);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Save the plot as PNG");
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(graph.get(), QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              graph->plotBitmap());
+
+    QTest::keySequence(graph.get(), QKeySequence::Print);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1], (RecordingDialogs::Shown{"print preview", "Print the plot", ""}));
+    // The preview's pages are the plot, in landscape.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("plot.pdf"));
+    ASSERT_TRUE(dialogs.lastPrint);
+    dialogs.lastPrint(printer);
+    EXPECT_TRUE(contents(path("plot.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(GraphWindow, TheBottomRowKeepsItsPlaceAtTheBottomLeft) {
+    main->btGraph->click();
+    const std::vector<QWidget*> row{graph->rbTimePlot,  graph->rbPhasePlane, graph->btKeep,
+                                    graph->btClearKept, graph->cbAccurate,   graph->btSave};
+    std::vector<QPoint> laidOut;
+    for (QWidget* control : row)
+        laidOut.push_back(control->pos());
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_LE(row[k]->geometry().right(), graph->btClose->x());
+        EXPECT_EQ(row[k]->y(), graph->btClose->y());
+        if (k > 0) {
+            EXPECT_LT(row[k - 1]->geometry().right(), row[k]->x());
+        }
+    }
+    graph->resize(graph->size() + QSize(300, 200));
+    for (std::size_t k = 0; k < row.size(); ++k)
+        EXPECT_EQ(row[k]->pos(), laidOut[k] + QPoint(0, 200));
+}
+
+} // namespace
