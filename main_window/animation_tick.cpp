@@ -85,5 +85,6 @@ void TfFvl::tiBacteriaTimer(QObject*) {
     PredatorShown = predatorTarget;
     PreyLast = prey;
     PredatorLast = predator;
+    showStochasticNote(i);
     StepIndex += Run.stride;
 }

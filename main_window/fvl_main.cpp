@@ -3,6 +3,7 @@
 #include "design_scale.h"
 #include "handler_guard.h"
 #include "sprite_picture.h"
+#include "stochastic_job.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -46,6 +47,7 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     tiLV.setInterval(1000);
     connectHandlers();
     setUpLessonCommands();
+    setUpStochasticCommands();
     FormCreate(this);
 }
 

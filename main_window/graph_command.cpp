@@ -16,6 +16,10 @@ void TfFvl::btGraphClick(QObject*) {
     const ParameterSet parameters = parameterSet();
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
     RunModel(parameters, Steps, Times, Preys, Predators);
+    if (mSettingsStochastic->isChecked()) {
+        graphStochasticRun(parameters); // draws once the stochastic run is computed
+        return;
+    }
     graph_->drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
         graphDraw(canvas, g, PreyName, PredatorName, Steps, Years, Times, Preys, Predators);
     });
