@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -43,6 +44,7 @@ struct View {
     const char* name;
     Draw draw;
     std::vector<std::pair<TColor, int>> pens; // colour and width of the curves, in order
+    friend void PrintTo(const View& view, std::ostream* os) { *os << view.name; }
 };
 
 class StochasticOverlay : public ::testing::TestWithParam<View> {};
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              // The designed orbit, the thin deterministic one, the stochastic one over it.
              {{clPurple, 2}, {paler(clPurple, 60), 1}, {clPurple, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StochasticOverlayTimePlot, OneScaleForBothRuns) {
     ParameterSet p = kSampleSet;
