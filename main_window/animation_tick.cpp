@@ -118,5 +118,6 @@ void TfFvl::tiBacteriaTimer(QObject*) {
     PredatorShown = predatorTarget;
     PreyLast = prey;
     PredatorLast = predator;
+    showStochasticNote(static_cast<std::size_t>(StepIndex));
     StepIndex += Run.stride;
 }

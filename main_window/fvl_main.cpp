@@ -3,6 +3,7 @@
 #include "design_scale.h"
 #include "handler_guard.h"
 #include "sprite_picture.h"
+#include "stochastic_job.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -48,6 +49,7 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     repaintArea_->hide();
     connectHandlers();
     setUpLessonCommands();
+    setUpStochasticCommands();
     FormCreate(this);
 }
 

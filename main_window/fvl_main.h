@@ -6,16 +6,20 @@
 #include "lesson_file.h"
 #include "random_source.h"
 #include "run_inputs.h"
+#include "stochastic_run.h"
 #include "ui_fvl_main.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QLabel;
+class StochasticJob;
 class TfFvlG;
 class TfFvlH;
 struct TfFvlInspector;
@@ -66,6 +70,14 @@ public:
     // The lesson file the panel was last opened from or saved to; empty before the first.
     QString lessonPath() const { return lessonPath_; }
 
+    // Chance in small populations: Settings > Stochastic run (whole animals) and Random
+    // seed…, after the designed settings. With the setting on, Start plays and Graph draws a
+    // run of whole animals, computed off the user-interface thread.
+    QAction* mSettingsStochastic = nullptr;
+    QAction* mSettingsSeed = nullptr;
+    void mSettingsStochasticClick(QObject* Sender);
+    void mSettingsSeedClick(QObject* Sender);
+
 protected:
     // A lesson file dropped on the window opens.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -112,6 +124,19 @@ private:
     Lesson panelLesson() const;
     void saveLesson(const QString& path, const Lesson& lesson);
     void showLessonName();
+    // Plays the run in Times, Preys and Predators on the field, or shows the error.
+    void playRun(const ParameterSet& parameters, QString error);
+    void setUpStochasticCommands();
+    // The stochastic run of the parameters over Steps with the seed, from the last one
+    // computed when it matches, else computed off the thread; `use` gets it on this thread.
+    void withStochasticRun(const ParameterSet& parameters,
+                           const std::function<void(const StochasticRun&)>& use);
+    void startStochasticRun(const ParameterSet& parameters);
+    void graphStochasticRun(const ParameterSet& parameters);
+    // The note on the field of the stochastic run played: its seed, and the species that have
+    // died out by the sample shown.
+    void showStochasticNote(std::size_t sample);
+    void clearStochasticRun();
 
     DialogService& dialogs_;
     std::optional<EditPanel> panel_; // made once the controls exist
@@ -154,4 +179,25 @@ private:
     QWidget* repaintArea_ = nullptr; // hidden; see markForRepaint
     // The inputs of the run that Times, Preys and Predators hold, while they hold all of it.
     std::optional<RunInputs> seriesRun_;
+
+    // The stochastic run: the seed, the event bound, the last run computed and its key.
+    quint64 StochasticSeed = 1;
+    qint64 StochasticMaxEvents = kStochasticMaxEvents;
+    struct StochasticKey {
+        ParameterSet parameters;
+        qint32 steps = 0;
+        quint64 seed = 0;
+        qint64 maxEvents = 0;
+        bool operator==(const StochasticKey&) const = default;
+    };
+    std::optional<std::pair<StochasticKey, StochasticRun>> stochasticLast_;
+    std::unique_ptr<StochasticJob> stochasticJob_;
+    bool stochasticStartPending_ = false; // Start waits for a run; File > New drops it
+    // What the field's note tells of the stochastic run it plays; nullopt for an Euler run.
+    struct StochasticNote {
+        quint64 seed = 0;
+        std::optional<double> preyDieOut, predatorDieOut;
+    };
+    std::optional<StochasticNote> stochasticNote_;
+    QLabel* laStochastic = nullptr;
 };

@@ -16,6 +16,10 @@ void TfFvl::btGraphClick(QObject*) {
     const ParameterSet parameters = parameterSet();
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
     runModel(parameters);
+    if (mSettingsStochastic->isChecked()) {
+        graphStochasticRun(parameters); // draws once the stochastic run is computed
+        return;
+    }
     graph_->showRun(PlotRun{parameters, Steps, Times, Preys, Predators}, dialogs_);
     graph_->showModeless();
 }

@@ -25,7 +25,17 @@ void TfFvl::btStartClick(QObject*) {
         Steps = stepsForYears(Years);
         PreyLast = 0;
         PredatorLast = 0;
+        if (mSettingsStochastic->isChecked()) {
+            startStochasticRun(parameters); // plays the run with playRun once it is computed
+            return;
+        }
         runModel(parameters);
+    }
+    playRun(parameters, error);
+}
+
+void TfFvl::playRun(const ParameterSet& parameters, QString error) {
+    if (error.isEmpty()) {
         const SpritePlan plan = planSprites(parameters, Preys, Predators);
         PreyMax = plan.PreyMax;
         PredatorMax = plan.PredatorMax;

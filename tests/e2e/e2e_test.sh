@@ -237,10 +237,10 @@ run_on_screen() { # name width height
     expect_dialog "Single species model" Return
     expect_dialog "Graphics problem" Return
     click "$main" 10 $((menu / 2))
-    xdotool key Right Up Return # Settings > Simulation time interval ..., the last item
+    xdotool key Right Down Down Return # Settings > Simulation time interval ..., the third item (the first is active as the menu opens)
     expect_dialog "Simulation time interval" Escape
     click "$main" 10 $((menu / 2))
-    xdotool key Right Up Return
+    xdotool key Right Down Down Return
     expect_dialog "Simulation time interval" "ctrl+a f a s t Return"
     expect_dialog "Fauvelin" Return # the error report of the answer, which is no number
     click "$main" 10 $((menu / 2))

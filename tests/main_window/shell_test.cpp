@@ -114,12 +114,29 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
         for (QAction* item : menu->menu()->actions())
             captions << "  " + item->text();
     }
-    // The lesson commands sit between the designed items; Exit stays last.
-    EXPECT_EQ(captions, QStringList({"File", "  New", "  Sample", "  ", "  Open…", "  Open Recent",
-                                     "  Save", "  Save As…", "  ", "  Exit", "Settings",
-                                     "  Use logistic growth for prey", "  Use alternate formulae",
-                                     "  Simulation time interval ...", "Help", "  Biology help",
-                                     "  Program help", "  About"}));
+    // The lesson commands sit between the designed items; Exit stays last. The stochastic
+    // setting and its seed follow the designed settings.
+    EXPECT_EQ(captions, QStringList({"File",
+                                     "  New",
+                                     "  Sample",
+                                     "  ",
+                                     "  Open…",
+                                     "  Open Recent",
+                                     "  Save",
+                                     "  Save As…",
+                                     "  ",
+                                     "  Exit",
+                                     "Settings",
+                                     "  Use logistic growth for prey",
+                                     "  Use alternate formulae",
+                                     "  Simulation time interval ...",
+                                     "  ",
+                                     "  Stochastic run (whole animals)",
+                                     "  Random seed (1)…",
+                                     "Help",
+                                     "  Biology help",
+                                     "  Program help",
+                                     "  About"}));
 }
 
 TEST_F(Shell, NewLeavesAReadyWindowAsItWas) {

@@ -38,5 +38,11 @@ struct TfFvlInspector {
     FVL_FIELD(PreyImages)
     FVL_FIELD(PredatorImages)
     FVL_FIELD(Run)
+    FVL_FIELD(StochasticSeed)
+    FVL_FIELD(StochasticMaxEvents)
+    FVL_FIELD(laStochastic)
 #undef FVL_FIELD
+    ParameterSet parameterSet() const {
+        return w.parameterSet();
+    }
 };
