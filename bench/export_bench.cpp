@@ -1,6 +1,7 @@
 // What the plot adds to an export: fauvelin-export with --png against the same export
 // without it, as whole processes. Both print the captions and write no CSV, so the difference
-// is the drawing and the PNG file.
+// is the drawing and the PNG file. Then a CSV export against a plain C program that prints the
+// same rows, and the peak memory of a full CSV against one of every 240th sample.
 
 #include "child_process.h"
 
@@ -25,4 +26,17 @@ int main() {
                     c.years, p.ratio, p.b.seconds * 1e3, p.a.seconds * 1e3, c.goal);
     }
     std::remove(png.c_str());
+
+    const child::Pair floor =
+        child::paired({CSV_BASELINE, "20"}, {FAUVELIN_EXPORT, "--sample", "--csv", "-"}, 41);
+    std::printf("CSV export / C program, 20 years: %.3f  (%.1f ms / %.1f ms; goal at most 1.3)\n",
+                floor.ratio, floor.b.seconds * 1e3, floor.a.seconds * 1e3);
+    const child::Pair memory = child::paired(
+        {FAUVELIN_EXPORT, "--sample", "--years", "2000", "--every", "240", "--csv", "-"},
+        {FAUVELIN_EXPORT, "--sample", "--years", "2000", "--csv", "-"}, 5);
+    std::printf(
+        "peak memory, full CSV / every 240th, 2000 years: %.3f  (%ld KiB / %ld KiB; goal at "
+        "most 1.1)\n",
+        static_cast<double>(memory.b.peakKiB) / static_cast<double>(memory.a.peakKiB),
+        memory.b.peakKiB, memory.a.peakKiB);
 }

@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -171,30 +172,49 @@ bool writeAll(QIODevice& out, const QByteArray& data) {
     return true;
 }
 
-// Writes data straight to standard output (no file named) or to a device or a pipe: checked
-// to the end, flush and close included. Returns the reason of a failure, else an empty text.
-QString writeStream(const std::optional<QString>& file, const QByteArray& data) {
+using Producer = std::function<bool(QIODevice&)>;
+
+// Writes straight to standard output (no file named) or to a device or a pipe: checked to the
+// end, flush and close included. Returns the reason of a failure, else an empty text.
+QString writeStream(const std::optional<QString>& file, const Producer& produce) {
     QFile out;
     const bool opened =
         file ? (out.setFileName(*file), out.open(QIODevice::WriteOnly))
              : out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    if (!opened || !writeAll(out, data))
+    if (!opened || !produce(out))
         return out.errorString();
     const bool flushed = out.flush();
     out.close();
     return flushed && out.error() == QFileDevice::NoError ? QString() : out.errorString();
 }
 
-// Writes data whole to the file, or to standard output when none is named; a failure is
-// reported naming the output and the reason, and gives the exit status. A regular file is
-// replaced only once the whole output is written, so that a failure leaves no partial file.
-int writeOutput(const std::optional<QString>& file, const QByteArray& data) {
+// Writes what `produce` makes, whole, to the file, or to standard output when none is named;
+// a failure is reported naming the output and the reason, and gives the exit status. A
+// regular file is replaced only once the whole output is written, so that a failure leaves no
+// partial file.
+int writeOutput(const std::optional<QString>& file, const Producer& produce) {
     const bool stream = !file || (QFileInfo::exists(*file) && !QFileInfo(*file).isFile() &&
                                   !QFileInfo(*file).isDir());
-    const QString failure = stream ? writeStream(file, data) : writeWholeFile(*file, data);
+    const QString failure = stream ? writeStream(file, produce) : writeWholeFile(*file, produce);
     if (!failure.isEmpty())
         return cannotWrite(file ? quoted(*file) : QStringLiteral("standard output"), failure);
     return 0;
+}
+
+int writeOutput(const std::optional<QString>& file, const QByteArray& data) {
+    return writeOutput(file, [&data](QIODevice& out) { return writeAll(out, data); });
+}
+
+// Whether the options ask for a picture, which needs fonts and so a GUI application; numbers
+// and captions need none.
+bool picturesWanted(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        for (const char* option : {"--png", "--svg"})
+            if (argument == option || argument.startsWith(QByteArray(option) + '='))
+                return true;
+    }
+    return false;
 }
 
 // Qt's remark about a missing runtime folder (the offscreen platform as root, for example)
@@ -214,7 +234,9 @@ int main(int argc, char* argv[]) {
     // Drawing the plot needs fonts but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
-    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        picturesWanted(argc, argv) ? std::make_unique<QGuiApplication>(argc, argv)
+                                   : std::make_unique<QCoreApplication>(argc, argv);
 
     QCommandLineParser parser;
     for (const EditOption& option : kEditOptions)
@@ -387,8 +409,10 @@ int main(int argc, char* argv[]) {
         const std::optional<QString> file = !parser.isSet(QStringLiteral("csv")) || csvFile == u"-"
                                                 ? std::nullopt
                                                 : std::optional(csvFile);
-        if (const int status = writeOutput(file, runCsv(times, preys, predators, every,
-                                                        referenceWanted ? &reference : nullptr)))
+        const ReferenceSolution* columns = referenceWanted ? &reference : nullptr;
+        if (const int status = writeOutput(file, [&](QIODevice& out) {
+                return writeRunCsv(out, times, preys, predators, every, columns);
+            }))
             return status;
     }
     return 0;

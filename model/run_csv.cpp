@@ -1,5 +1,7 @@
 #include "run_csv.h"
 
+#include <QBuffer>
+
 #include <charconv>
 
 namespace {
@@ -14,31 +16,54 @@ void appendNumber(QByteArray& out, double value) {
 
 } // namespace
 
+bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulationValues& preys,
+                 const TSimulationValues& predators, qsizetype every,
+                 const ReferenceSolution* reference) {
+    // Written in pieces as the rows are made, so a long run never holds its whole text.
+    constexpr qsizetype kPiece = 64 * 1024;
+    QByteArray text(reference ? "t,prey,predator,prey_reference,predator_reference\n"
+                              : "t,prey,predator\n");
+    text.reserve(kPiece + 256);
+    const auto flush = [&] {
+        for (qsizetype written = 0; written < text.size();) {
+            const qint64 chunk = out.write(text.constData() + written, text.size() - written);
+            if (chunk <= 0)
+                return false;
+            written += chunk;
+        }
+        text.clear();
+        return true;
+    };
+    const std::size_t last = times.empty() ? 0 : times.size() - 1;
+    for (std::size_t i = 0; !times.empty() && i <= last; ++i) {
+        if (i % static_cast<std::size_t>(every) != 0 && i != last)
+            continue;
+        appendNumber(text, times[i]);
+        text.append(',');
+        appendNumber(text, preys[i]);
+        text.append(',');
+        appendNumber(text, predators[i]);
+        if (reference && i < reference->Preys.size()) {
+            text.append(',');
+            appendNumber(text, reference->Preys[i]);
+            text.append(',');
+            appendNumber(text, reference->Predators[i]);
+        } else if (reference) {
+            text.append(",,");
+        }
+        text.append('\n');
+        if (text.size() >= kPiece && !flush())
+            return false;
+    }
+    return flush();
+}
+
 QByteArray runCsv(const TSimulationValues& times, const TSimulationValues& preys,
                   const TSimulationValues& predators, qsizetype every,
                   const ReferenceSolution* reference) {
-    QByteArray out(reference ? "t,prey,predator,prey_reference,predator_reference\n"
-                             : "t,prey,predator\n");
-    if (times.empty())
-        return out;
-    const std::size_t last = times.size() - 1;
-    for (std::size_t i = 0; i <= last; ++i) {
-        if (i % static_cast<std::size_t>(every) != 0 && i != last)
-            continue;
-        appendNumber(out, times[i]);
-        out.append(',');
-        appendNumber(out, preys[i]);
-        out.append(',');
-        appendNumber(out, predators[i]);
-        if (reference && i < reference->Preys.size()) {
-            out.append(',');
-            appendNumber(out, reference->Preys[i]);
-            out.append(',');
-            appendNumber(out, reference->Predators[i]);
-        } else if (reference) {
-            out.append(",,");
-        }
-        out.append('\n');
-    }
-    return out;
+    QByteArray csv;
+    QBuffer buffer(&csv);
+    buffer.open(QIODevice::WriteOnly);
+    writeRunCsv(buffer, times, preys, predators, every, reference);
+    return csv;
 }

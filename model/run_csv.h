@@ -4,6 +4,7 @@
 #include "reference_solution.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QtGlobal>
 
 // The samples of a run as CSV: the header "t,prey,predator", then one row per sample, every
@@ -13,3 +14,9 @@
 QByteArray runCsv(const TSimulationValues& times, const TSimulationValues& preys,
                   const TSimulationValues& predators, qsizetype every = 1,
                   const ReferenceSolution* reference = nullptr);
+
+// The same text written to `out` as it is made, in pieces; false when a write fails (the
+// device's errorString() says why).
+bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulationValues& preys,
+                 const TSimulationValues& predators, qsizetype every = 1,
+                 const ReferenceSolution* reference = nullptr);

@@ -8,19 +8,27 @@
 #include <unistd.h>
 
 QString writeWholeFile(const QString& fileName, const QByteArray& bytes) {
+    return writeWholeFile(fileName, [&bytes](QIODevice& file) {
+        // A write the disk takes only in part is retried with the rest, which then fails with
+        // the reason.
+        for (qint64 written = 0; written < bytes.size();) {
+            const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+            if (chunk <= 0)
+                return false;
+            written += chunk;
+        }
+        return true;
+    });
+}
+
+QString writeWholeFile(const QString& fileName, const std::function<bool(QIODevice&)>& produce) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    // A write the disk takes only in part is retried with the rest, which then fails with the
-    // reason.
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-        if (chunk <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += chunk;
+    if (!produce(file)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
     }
     // commit() misses a failure of the buffer's last write (a full disk) and would put the
     // short copy in place: the explicit flush and sync catch it, and the copy is dropped.
