@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { btCloseClick(btClose); });
     FormCreate(this);
 }
 
@@ -60,6 +63,10 @@ void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& d
     shownScale_ = 0;
     if (isVisible())
         showPicture();
+}
+
+void TfFvlG::describePlot(const QString& description) {
+    imGraph->setAccessibleDescription(description);
 }
 
 void TfFvlG::showModeless() {

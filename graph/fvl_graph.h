@@ -10,7 +10,8 @@
 #include <functional>
 #include <optional>
 
-// The graph window: the title, the parameter line and the plot of one run.
+// The graph window: the title, the parameter line and the plot of one run. Escape closes it
+// like its Close button.
 class TfFvlG : public QWidget, public Ui::TfFvlG {
 public:
     explicit TfFvlG(QWidget* parent = nullptr);
@@ -22,6 +23,8 @@ public:
     void setCaptions(const QString& title, const QString& parameterLine);
     // Draws on the plot bitmap and shows the result.
     void drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw);
+    // The plot's text alternative, for a screen reader.
+    void describePlot(const QString& description);
     // Shows the window modelessly and brings it to the front.
     void showModeless();
 

@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -62,7 +63,7 @@ void GraphDrawAxes(Canvas& canvas, qint32 XLeft, qint32 XRight, qint32 YTop, qin
     canvas.Line(XLeft - 20, YBottom, XRight + 20, YBottom);
     canvas.Line(XLeft, YTop - 40, XLeft, YBottom + 20);
     canvas.setFontColor(clBlack);
-    canvas.TextOut(XRight - 15, YBottom + 7, QStringLiteral("[Years]"));
+    canvas.TextOut(XRight - 15, YBottom + 7, QCoreApplication::translate("Plot", "[Years]"));
     if (!PreyName.isEmpty()) {
         canvas.setFontColor(clBlue);
         canvas.TextOut(6, 3, PreyName);

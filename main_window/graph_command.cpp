@@ -4,6 +4,7 @@
 #include "fvl_graph.h"
 #include "fvl_main.h"
 #include "plot.h"
+#include "plot_description.h"
 
 void TfFvl::btGraphClick(QObject*) {
     QString error;
@@ -19,5 +20,6 @@ void TfFvl::btGraphClick(QObject*) {
     graph_->drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
         graphDraw(canvas, g, PreyName, PredatorName, Steps, Years, Times, Preys, Predators);
     });
+    graph_->describePlot(plotDescription(PreyName, PredatorName, Years, Times, Preys, Predators));
     graph_->showModeless();
 }

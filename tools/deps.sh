@@ -4,9 +4,11 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
               libgtest-dev libbenchmark-dev fonts-dejavu-core)
 test_packages=(xvfb xauth openbox xdotool imagemagick x11-utils desktop-file-utils appstream
-               shared-mime-info xdg-utils clang libclang-rt-14-dev clang-format)
+               shared-mime-info xdg-utils clang libclang-rt-14-dev clang-format
+               at-spi2-core python3-pyatspi dbus-daemon dbus-bin)
 
 wanted=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

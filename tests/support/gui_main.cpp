@@ -1,5 +1,7 @@
 // The test main of programs that need a QApplication (offscreen, see the CTest setup).
 
+#include "focus_style.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -8,6 +10,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // The windows draw as in the program.
+    keepFocusVisible();
     // The user's own settings (the recent lessons) are never touched by a test.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
