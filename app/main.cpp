@@ -1,5 +1,6 @@
 // Fauvelin: a predator-prey simulation for teaching population biology.
 
+#include "accessible_windows.h"
 #include "application.h"
 #include "dialog_service.h"
 #include "fit_to_screen.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     describeProgram();
     keepFocusVisible();
+    announceWindowsAsWindows();
     // Before any window, whose layout takes its texts in the user's language.
     const QString language = installTranslations();
     fitDesignToScreen();

@@ -82,4 +82,18 @@ TEST_F(ScreenReader, TheCapacityEditIsAnnouncedOnlyWhileItShows) {
     EXPECT_FALSE(shown(main->edPreyCarryingCapacity));
 }
 
+TEST_F(ScreenReader, EveryWindowIsAnnouncedAsAWindowByItsTitle) {
+    main->btGraph->click();
+    for (QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(graph.get()),
+                            static_cast<QWidget*>(help.get())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Window);
+        EXPECT_EQ(accessible->text(QAccessible::Name), window->windowTitle());
+    }
+    // A dialog stays a dialog, a control a control.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(graph->btClose)->role(), QAccessible::Button);
+}
+
 } // namespace
