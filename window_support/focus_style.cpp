@@ -40,6 +40,14 @@ public:
         drawnFocused(option,
                      [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
     }
+    // The focus frame lies over the window, so that a control's own parent (a dialog's
+    // button box) does not cut it off.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
 };
 
 // The ring around the control that has the focus, in whatever window: a focus frame, which

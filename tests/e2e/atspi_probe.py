@@ -128,6 +128,13 @@ def keys(*sequence):
         time.sleep(0.3)
 
 
+def step(sequence, condition, what):
+    """Presses the keys, waits for what they should do and writes the step down."""
+    keys(*sequence)
+    wait_for(condition, " ".join(sequence) + ": " + what)
+    log("%-14s %s" % ("+".join(sequence) if len(sequence) == 1 else ", ".join(sequence), what))
+
+
 def start(environment):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     for name in ("LC_ALL", "LANGUAGE", "LC_MESSAGES", "LANG"):
@@ -183,20 +190,19 @@ def english():
         fail("Start does not tell its key: %r" % start_button.description)
 
     # The keyboard alone: Alt+F, M is File > Sample, which writes the sample's a back.
+    log("== The keyboard-only path")
     growth.queryEditableText().setTextContents("0.6")
-    keys("alt+f", "m")
-    wait_for(lambda: text_of(growth) == "0.55", "File > Sample from the keyboard")
-    keys("F5")
-    wait_for(lambda: start_button.name == "Stop" and enabled(pause), "F5 to start the run")
+    step(("alt+f", "m"), lambda: text_of(growth) == "0.55", "File > Sample: a reads 0.55 again")
+    step(("F5",), lambda: start_button.name == "Stop" and enabled(pause),
+         "Start: the button reads Stop, Pause is enabled")
     events = {}
     listen(events, 3.2)
     readouts = {name: find(main, pyatspi.ROLE_TEXT, name) for name in (
         "Time t, simulated years", "Prey N", "Prey ΔN, change over the past year",
         "Predator P", "Predator ΔP, change over the past year")}
-    dump(main, "The main window during a run")
     years = int(text_of(readouts["Time t, simulated years"]) or "0")
-    log("heard in 3.2 s: " + ", ".join("%s %s" % (name, values)
-                                       for name, values in sorted(events.items())))
+    log("heard in 3.2 s of the run: " + "; ".join(
+        "%s %s" % (name, values) for name, values in sorted(events.items())))
     if years < 2:
         fail("the run shows year %d after 3 seconds" % years)
     for name in ("Time t, simulated years", "Prey N", "Predator P"):
@@ -205,31 +211,30 @@ def english():
             fail("%s announced no value during the run" % name)
         if len(heard) > years + 1:
             fail("%s announced %d values in %d years" % (name, len(heard), years))
-    keys("F6")
-    wait_for(lambda: pause.name == "Resume", "F6 to pause")
+    step(("F6",), lambda: pause.name == "Resume", "Pause: the button reads Resume")
     paused = text_of(readouts["Time t, simulated years"])
     time.sleep(1.5)
     if text_of(readouts["Time t, simulated years"]) != paused:
         fail("the time went on while paused")
-    keys("F6")
-    wait_for(lambda: pause.name == "Pause", "F6 to resume")
-    keys("F5")
-    wait_for(lambda: start_button.name == "Start" and not enabled(start_button), "F5 to stop")
-    keys("ctrl+g")
-    graph = wait_for(lambda: next((f for f in frames(app) if f != main and showing(f)), None),
-                     "Ctrl+G to show the graph window")
-    keys("Escape")
-    wait_for(lambda: not any(f != main and showing(f) for f in frames(app)),
-             "Escape to close the graph window")
+    log("%-14s the time stays at %s" % ("(1.5 s)", paused))
+    step(("F6",), lambda: pause.name == "Pause", "Resume: the button reads Pause again")
+    dump(main, "The main window during a run")
+    step(("F5",), lambda: start_button.name == "Start" and not enabled(start_button),
+         "Stop: Start is greyed out until File > New")
+    step(("ctrl+g",), lambda: any(f != main and showing(f) for f in frames(app)),
+         "Graph: the graph window is open")
+    step(("Escape",), lambda: not any(f != main and showing(f) for f in frames(app)),
+         "the graph window is closed")
 
     # Start and Graph pressed through AT-SPI.
-    keys("ctrl+n")
-    wait_for(lambda: enabled(start_button), "Ctrl+N to make a new run ready")
+    step(("ctrl+n",), lambda: enabled(start_button), "File > New: Start is enabled again")
     start_button.queryAction().doAction(0)
     wait_for(lambda: start_button.name == "Stop", "Start pressed through AT-SPI")
+    log("%-14s Start pressed through AT-SPI: the button reads Stop" % "(AT-SPI)")
     graph_button.queryAction().doAction(0)
     graph = wait_for(lambda: next((f for f in frames(app) if f != main and showing(f)), None),
                      "Graph pressed through AT-SPI")
+    log("%-14s Graph pressed through AT-SPI: the graph window is open" % "(AT-SPI)")
     plot = named(graph, "Graph of both populations against time")
     dump(graph, "The graph window")
     if plot is None or not plot.description.startswith(
@@ -237,11 +242,13 @@ def english():
         fail("the plot has no text alternative: %r" % (plot and plot.description))
 
     # The alternate formulae, chosen from the keyboard: the d edit is heard as the ε edit.
-    keys("Escape", "alt+s", "a")
-    wait_for(lambda: d_edit.name == "Predation efficiency rate (ε), per year",
-             "the ε edit announced by its caption")
+    step(("Escape", "alt+s", "a"),
+         lambda: d_edit.name == "Predation efficiency rate (ε), per year",
+         "Settings > Use alternate formulae: the d edit is heard as %r" %
+         "Predation efficiency rate (ε), per year")
     keys("ctrl+q")
     stopped(process, "Ctrl+Q")
+    log("%-14s File > Exit: the program ended with status 0" % "ctrl+q")
 
 
 def german():
