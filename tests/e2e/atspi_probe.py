@@ -20,10 +20,13 @@ from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
 DUMP = []
+RUNNING = []  # the program while it runs
 
 
 def fail(message):
     print("FAILED: " + message)
+    for process in RUNNING:
+        process.kill()
     sys.exit(1)
 
 
@@ -141,6 +144,7 @@ def start(environment):
         env.pop(name, None)
     env.update(environment)
     process = subprocess.Popen([PROGRAM], env=env)
+    RUNNING[:] = [process]
     app = wait_for(application, "the program on the accessibility bus")
     wait_for(lambda: frames(app), "the main window")
     time.sleep(0.5)
@@ -151,8 +155,8 @@ def stopped(process, how):
     try:
         status = process.wait(timeout=10)
     except subprocess.TimeoutExpired:
-        process.kill()
         fail(how + " did not end the program")
+    RUNNING.clear()
     if status != 0:
         fail(how + " ended the program with status %d" % status)
 
