@@ -1,11 +1,14 @@
 // Fauvelin: a predator-prey simulation for teaching population biology.
 
+#include "accessible_windows.h"
 #include "application.h"
 #include "dialog_service.h"
 #include "fit_to_screen.h"
+#include "focus_style.h"
 #include "fvl_graph.h"
 #include "fvl_help.h"
 #include "fvl_main.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -16,6 +19,10 @@ TfFvlH* fFvlH = nullptr;
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     describeProgram();
+    keepFocusVisible();
+    announceWindowsAsWindows();
+    // Before any window, whose layout takes its texts in the user's language.
+    const QString language = installTranslations();
     fitDesignToScreen();
 
     QtDialogService dialogs;
@@ -23,7 +30,7 @@ int main(int argc, char* argv[]) {
     fFvl = &mainWindow;
     TfFvlG graphWindow;
     fFvlG = &graphWindow;
-    TfFvlH helpWindow;
+    TfFvlH helpWindow(HelpFiles::standard(language));
     fFvlH = &helpWindow;
     mainWindow.attachWindows(fFvlG, fFvlH);
     dialogs.setOwner(&mainWindow);

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QWindow>
 
@@ -48,6 +49,8 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
         bottomRow_.emplace_back(control, control->pos());
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
     createCommands();
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { btCloseClick(btClose); });
     FormCreate(this);
     stDrift->hide();
     updateControls();
@@ -298,6 +301,10 @@ void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& d
     shownScale_ = 0;
     if (isVisible())
         showPicture();
+}
+
+void TfFvlG::describePlot(const QString& description) {
+    imGraph->setAccessibleDescription(description);
 }
 
 void TfFvlG::showModeless() {

@@ -22,7 +22,7 @@ class QAction;
 
 // The graph window: the title, the parameter line and the plot of one run, in one of two
 // views, over up to three kept runs, with the accurate solution if asked for; the plot can be
-// saved, copied and printed, its samples exported.
+// saved, copied and printed, its samples exported. Escape closes it like its Close button.
 class TfFvlG : public QWidget, public Ui::TfFvlG {
     Q_DECLARE_TR_FUNCTIONS(TfFvlG)
 
@@ -40,6 +40,8 @@ public:
     // Plots a run in the view chosen, over the kept runs; file, print and error dialogs go
     // through `dialogs`.
     void showRun(PlotRun run, DialogService& dialogs);
+    // The plot's text alternative, for a screen reader.
+    void describePlot(const QString& description);
     // Shows the window modelessly and brings it to the front.
     void showModeless();
 

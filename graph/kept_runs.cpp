@@ -19,9 +19,10 @@ constexpr int kSampleGap = 6;
 constexpr int kLegendMargin = 8;
 constexpr int kLabelMaxWidth = 480;
 
-QString tr(const char* text, int n = -1) {
-    return QCoreApplication::translate("KeptRuns", text, nullptr, n);
-}
+// The texts of this drawing, in the translations' context KeptRunTexts.
+struct KeptRunTexts {
+    Q_DECLARE_TR_FUNCTIONS(KeptRunTexts)
+};
 
 void drawKeptCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
                    const TSimulationValues& values, qint32 years, double M) {
@@ -61,13 +62,13 @@ QString keptRunLabel(const ParameterSet& kept, const ParameterSet& current) {
             differences << symbol + u'=' + generalFormat(k);
     };
     if (kept.PreyName != current.PreyName || kept.PredatorName != current.PredatorName)
-        differences << tr("%1 and %2").arg(kept.PredatorName, kept.PreyName);
+        differences << KeptRunTexts::tr("%1 and %2").arg(kept.PredatorName, kept.PreyName);
     compare(kept.Prey0, current.Prey0, QStringLiteral("N₀"));
     compare(kept.Predator0, current.Predator0, QStringLiteral("P₀"));
     if (kept.LogisticGrowth != current.LogisticGrowth)
-        differences << (kept.LogisticGrowth
-                            ? tr("logistic growth, K=%1").arg(generalFormat(kept.CarryingCapacity))
-                            : tr("no logistic growth"));
+        differences << (kept.LogisticGrowth ? KeptRunTexts::tr("logistic growth, K=%1")
+                                                  .arg(generalFormat(kept.CarryingCapacity))
+                                            : KeptRunTexts::tr("no logistic growth"));
     else if (kept.LogisticGrowth)
         compare(kept.CarryingCapacity, current.CarryingCapacity, QStringLiteral("K"));
     const bool greek = kept.AlternateFormulae;
@@ -82,7 +83,7 @@ QString keptRunLabel(const ParameterSet& kept, const ParameterSet& current) {
     else
         compare(kept.PredatorGrowthRate, current.PredatorGrowthRate, QStringLiteral("d"));
     if (kept.Years != current.Years)
-        differences << tr("%n years", kept.Years);
+        differences << KeptRunTexts::tr("%n years", nullptr, kept.Years);
     if (differences.isEmpty() || differences.size() > 3)
         return parameterValues(kept);
     return differences.join(QStringLiteral("  "));

@@ -26,9 +26,10 @@ constexpr double kRoundBack = 6;
 // The N axis title is written at most this wide.
 constexpr int kTitleMaxWidth = 300;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PhasePlot", text);
-}
+// The texts of this drawing, in the translations' context PhasePlot.
+struct PhasePlot {
+    Q_DECLARE_TR_FUNCTIONS(PhasePlot)
+};
 
 // Four significant digits, whole numbers from 1000 on, compactly from a million on.
 QString number(double value) {
@@ -156,9 +157,10 @@ void drawEquilibrium(Canvas& canvas, const PlotGeometry& g, const PhaseScale& sc
     canvas.setBrushColor(clWhite);
     canvas.Ellipse(at.x() - 5, at.y() - 5, at.x() + 6, at.y() + 6);
     canvas.setPenWidth(1);
-    const QString label = e.kind == Equilibrium::Kind::Coexistence
-                              ? tr("equilibrium N* = %1, P* = %2").arg(number(e.N), number(e.P))
-                              : tr("predators die out: N → %1, P → 0").arg(number(e.N));
+    const QString label =
+        e.kind == Equilibrium::Kind::Coexistence
+            ? PhasePlot::tr("equilibrium N* = %1, P* = %2").arg(number(e.N), number(e.P))
+            : PhasePlot::tr("predators die out: N → %1, P → 0").arg(number(e.N));
     const int width = canvas.textWidth(label);
     const int left = std::min(at.x() + 9, g.GraphWidth - 8 - width);
     const int top = e.kind == Equilibrium::Kind::Coexistence ? at.y() + 3 : at.y() - 22;
@@ -213,7 +215,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
         canvas.setBrushColor(clWhite);
     };
     if (!hasPhasePlane(current)) {
-        const QString note = tr("A run with a single species has no phase plane.");
+        const QString note = PhasePlot::tr("A run with a single species has no phase plane.");
         canvas.setFontColor(clBlack);
         canvas.TextOut((g.GraphWidth - canvas.textWidth(note)) / 2,
                        (g.GraphHeight - canvas.textHeight()) / 2, note);
@@ -237,14 +239,16 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.Line(g.XLeft, g.YTop - 40, g.XLeft, g.YBottom + 20);
     const int legendLeft = drawKeptLegend(canvas, g, p, kept, true);
     canvas.setFontColor(clRed);
-    canvas.TextOut(6, 3, canvas.elidedText(tr("%1 (P)").arg(p.PredatorName), legendLeft - 16));
-    const QString preyTitle = canvas.elidedText(tr("%1 (N)").arg(p.PreyName), kTitleMaxWidth);
+    canvas.TextOut(6, 3,
+                   canvas.elidedText(PhasePlot::tr("%1 (P)").arg(p.PredatorName), legendLeft - 16));
+    const QString preyTitle =
+        canvas.elidedText(PhasePlot::tr("%1 (N)").arg(p.PreyName), kTitleMaxWidth);
     const int titleLeft = g.GraphWidth - 8 - canvas.textWidth(preyTitle);
     canvas.setFontColor(clBlue);
     canvas.TextOut(titleLeft, g.YBottom + 7, preyTitle);
 
-    drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, tr("dN/dt = 0"), false);
-    drawIsocline(canvas, g, scale, predatorIsocline(p), clRed, tr("dP/dt = 0"), true);
+    drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, PhasePlot::tr("dN/dt = 0"), false);
+    drawIsocline(canvas, g, scale, predatorIsocline(p), clRed, PhasePlot::tr("dP/dt = 0"), true);
 
     canvas.setPenWidth(2);
     for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -272,7 +276,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.Ellipse(start.x() - 4, start.y() - 4, start.x() + 5, start.y() + 5);
     canvas.setBrushColor(clWhite);
     canvas.setFontColor(clPurple);
-    canvas.TextOut(start.x() + 7, start.y() - 16, tr("start"));
+    canvas.TextOut(start.x() + 7, start.y() - 16, PhasePlot::tr("start"));
 
     if (const auto e = equilibrium(p))
         drawEquilibrium(canvas, g, scale, *e);

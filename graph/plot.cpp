@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "plot_pixel.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cfloat>
@@ -73,6 +74,14 @@ void GraphClear(Canvas& canvas, qint32 W, qint32 H) {
     canvas.Rectangle(0, 0, W, H);
 }
 
+namespace {
+
+QString yearsLabel() {
+    return QCoreApplication::translate("Plot", "[Years]");
+}
+
+} // namespace
+
 void GraphDrawAxes(Canvas& canvas, qint32 XLeft, qint32 XRight, qint32 YTop, qint32 YBottom,
                    const QString& PreyName, const QString& PredatorName) {
     canvas.setPenColor(clBlack);
@@ -80,7 +89,7 @@ void GraphDrawAxes(Canvas& canvas, qint32 XLeft, qint32 XRight, qint32 YTop, qin
     canvas.Line(XLeft - 20, YBottom, XRight + 20, YBottom);
     canvas.Line(XLeft, YTop - 40, XLeft, YBottom + 20);
     canvas.setFontColor(clBlack);
-    canvas.TextOut(XRight - 15, YBottom + 7, QStringLiteral("[Years]"));
+    canvas.TextOut(XRight - 15, YBottom + 7, yearsLabel());
     graphDrawLegend(canvas, XLeft, XRight + 34, PreyName, PredatorName);
 }
 

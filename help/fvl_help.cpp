@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QShortcut>
 
 namespace {
 
@@ -41,6 +42,8 @@ TfFvlH::TfFvlH(HelpFiles files, QWidget* parent)
     design::scaleWindow(this, this);
     design::placeWindow(this);
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { btCloseClick(btClose); });
 }
 
 void TfFvlH::btCloseClick(QObject*) {

@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
-// The help window: one of the two help texts in a read-only box.
+// The help window: one of the two help texts in a read-only box, which takes the focus (by
+// click or Tab) so that the keys scroll it and select and copy from it. Escape closes the
+// window like its Close button.
 class TfFvlH : public QWidget, public Ui::TfFvlH {
 public:
     explicit TfFvlH(HelpFiles files = HelpFiles::standard(), QWidget* parent = nullptr);

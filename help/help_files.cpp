@@ -6,31 +6,54 @@
 #include <QCoreApplication>
 #include <QDir>
 
-HelpFiles::HelpFiles(QStringList folders) : folders_(std::move(folders)) {}
+#include <algorithm>
 
-HelpFiles HelpFiles::standard() {
+namespace {
+
+// The translation context of the help files' messages.
+struct HelpFileMessages {
+    Q_DECLARE_TR_FUNCTIONS(HelpFileMessages)
+};
+
+} // namespace
+
+HelpFiles::HelpFiles(QStringList folders, const QString& language) : folders_(std::move(folders)) {
+    // "de_DE" is looked for as de_DE, then as de.
+    for (QString name = language; !name.isEmpty();
+         name.truncate(std::max<qsizetype>(name.lastIndexOf(u'_'), 0)))
+        languages_ << name;
+}
+
+HelpFiles HelpFiles::standard(const QString& language) {
     const QString program = QCoreApplication::applicationDirPath();
-    return HelpFiles(
-        {QStringLiteral("."), program + QStringLiteral("/../share/fauvelin"), program});
+    return HelpFiles({QStringLiteral("."), program + QStringLiteral("/../share/fauvelin"), program},
+                     language);
 }
 
 QString HelpFiles::read(const QString& name) const {
     const auto failure = [&name](const QString& reason) {
-        return FileOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(name, reason));
+        return FileOpenError(HelpFileMessages::tr("Cannot open file \"%1\". %2").arg(name, reason));
     };
     const auto tooLarge = [&name] {
         return FileOpenError(
-            QStringLiteral("File \"%1\" is too large. A help text holds at most 1 MiB.").arg(name));
+            HelpFileMessages::tr("File \"%1\" is too large. A help text holds at most 1 MiB.")
+                .arg(name));
     };
+    QStringList candidates;
     for (const QString& folder : folders_) {
-        const BoundedRead file = readBoundedFile(QDir(folder).filePath(name), kMaxBytes);
+        for (const QString& language : languages_)
+            candidates << QDir(folder).filePath(language + u'/' + name);
+        candidates << QDir(folder).filePath(name);
+    }
+    for (const QString& path : candidates) {
+        const BoundedRead file = readBoundedFile(path, kMaxBytes);
         switch (file.outcome) {
         case BoundedRead::Outcome::Missing:
             continue;
         case BoundedRead::Outcome::Folder:
-            throw failure(QStringLiteral("It is a folder."));
+            throw failure(HelpFileMessages::tr("It is a folder."));
         case BoundedRead::Outcome::NotRegular:
-            throw failure(QStringLiteral("It is not a regular file."));
+            throw failure(HelpFileMessages::tr("It is not a regular file."));
         case BoundedRead::Outcome::TooLarge:
             throw tooLarge();
         case BoundedRead::Outcome::Unreadable:
@@ -43,5 +66,5 @@ QString HelpFiles::read(const QString& name) const {
         return text;
     }
     throw failure(
-        QStringLiteral("No such file in the working directory or the program's folders."));
+        HelpFileMessages::tr("No such file in the working directory or the program's folders."));
 }

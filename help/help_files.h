@@ -4,12 +4,15 @@
 #include <QStringList>
 
 // Finds and reads the help texts. A file of that name in the current working directory
-// wins; then the program's installed data folder and the folder of the executable.
+// wins; then the program's installed data folder and the folder of the executable. In each
+// folder a text in the program's language, in the language's subfolder (de/help1.txt), comes
+// before the English one.
 class HelpFiles {
 public:
-    explicit HelpFiles(QStringList folders);
+    // `language` names the translation the program speaks ("de", "de_DE"); empty for English.
+    explicit HelpFiles(QStringList folders, const QString& language = QString());
     // The standard folders: the working directory, <prefix>/share/fauvelin, the executable's.
-    static HelpFiles standard();
+    static HelpFiles standard(const QString& language = QString());
 
     // Help texts are read whole, so they are held to this size.
     static constexpr qint64 kMaxBytes = 1024 * 1024;
@@ -21,4 +24,5 @@ public:
 
 private:
     QStringList folders_;
+    QStringList languages_; // the language's subfolders, the most specific first
 };

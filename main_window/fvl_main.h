@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,6 +118,16 @@ private:
     void fitLabel(QLabel* label);
     void setCaption(QLabel* label, const QString& caption);
     void setUpLessonCommands();
+    void setUpKeyboard();
+    // An edit whose caption changes with the alternate formulae, and the unit beside it.
+    struct FormulaEdit {
+        QLabel* caption;
+        QLineEdit* edit;
+        QLabel* unit;
+    };
+    std::array<FormulaEdit, 4> formulaEdits() const;
+    // The edit's accessible name: its caption and its unit, as the panel shows them.
+    void nameAfterCaption(const FormulaEdit& formula);
     void fillRecentMenu();
     void loadLesson(const QString& path);
     // The panel, the settings and the time interval as a lesson, with the title and note of

@@ -4,6 +4,7 @@
 #include "fvl_graph.h"
 #include "fvl_main.h"
 #include "plot.h"
+#include "plot_description.h"
 
 void TfFvl::btGraphClick(QObject*) {
     QString error;
@@ -21,5 +22,6 @@ void TfFvl::btGraphClick(QObject*) {
         return;
     }
     graph_->showRun(PlotRun{parameters, Steps, Times, Preys, Predators}, dialogs_);
+    graph_->describePlot(plotDescription(PreyName, PredatorName, Years, Times, Preys, Predators));
     graph_->showModeless();
 }

@@ -43,12 +43,12 @@ QString menuText(QString text) {
 } // namespace
 
 void TfFvl::setUpLessonCommands() {
-    mFileOpen = new QAction(tr("Open…"), this);
+    mFileOpen = new QAction(tr("&Open…"), this);
     mFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mFileOpenRecent = new QMenu(tr("Open Recent"), this);
-    mFileSave = new QAction(tr("Save"), this);
+    mFileOpenRecent = new QMenu(tr("Open &Recent"), this);
+    mFileSave = new QAction(tr("&Save"), this);
     mFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mFileSaveAs = new QAction(tr("Save As…"), this);
+    mFileSaveAs = new QAction(tr("Save &As…"), this);
     mFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mFile->insertSeparator(mFileExit);
     mFile->insertAction(mFileExit, mFileOpen);

@@ -31,9 +31,9 @@ void TfFvl::mFileNewClick(QObject*) {
     setBackgroundColor(edSimPredatorDiff, clDefault);
     hideSprites();
     tiLV.stop();
-    btStart->setText(caption::kStart);
+    btStart->setText(caption::start());
     btStart->setEnabled(true);
-    btPause->setText(caption::kPause);
+    btPause->setText(caption::pause());
     btPause->setEnabled(false);
 }
 
@@ -43,7 +43,7 @@ void TfFvl::mFileSampleClick(QObject*) {
     mFileNewClick(mFileNew);
     for (const auto& [edit, text] : sampleTexts())
         panel_->setText(edit, text);
-    setCaption(laPredatorGrowth, QStringLiteral("Predation growth rate (d)"));
+    setCaption(laPredatorGrowth, tr("Predation growth rate (d)"));
     setFontColor(laPredatorGrowth, clDefault);
     mSettingsAltFormulae->setChecked(false);
 }
@@ -63,29 +63,23 @@ void TfFvl::mSettingsLogisticClick(QObject*) {
         control->setVisible(show);
 }
 
+// Each caption is written whole, with its symbol, so that a translation can place the symbol.
 void TfFvl::mSettingsAltFormulaeClick(QObject*) {
-    setCaption(laPreyGrowth, QStringLiteral("Prey growth rate "));
-    setCaption(laPredatorDeath, QStringLiteral("Predator death rate "));
-    setCaption(laPredation, QStringLiteral("Predation death rate "));
     const bool on = !mSettingsAltFormulae->isChecked();
     mSettingsAltFormulae->setChecked(on);
-    setCaption(laPreyGrowth,
-               laPreyGrowth->text() + (on ? QStringLiteral("(α)") : QStringLiteral("(a)")));
-    setCaption(laPredatorDeath,
-               laPredatorDeath->text() + (on ? QStringLiteral("(γ)") : QStringLiteral("(c)")));
-    setCaption(laPredation,
-               laPredation->text() + (on ? QStringLiteral("(β)") : QStringLiteral("(b)")));
-    setCaption(laPredatorGrowth, on ? QStringLiteral("Predation efficiency rate (ε)")
-                                    : QStringLiteral("Predation growth rate (d)"));
+    setCaption(laPreyGrowth, on ? tr("Prey growth rate (α)") : tr("Prey growth rate (a)"));
+    setCaption(laPredatorDeath, on ? tr("Predator death rate (γ)") : tr("Predator death rate (c)"));
+    setCaption(laPredation, on ? tr("Predation death rate (β)") : tr("Predation death rate (b)"));
+    setCaption(laPredatorGrowth,
+               on ? tr("Predation efficiency rate (ε)") : tr("Predation growth rate (d)"));
     setFontColor(laPredatorGrowth, on ? clBlue : clDefault);
     edPredatorGrowthRate->clear();
 }
 
 void TfFvl::mSettingsTimeClick(QObject*) {
-    const QString answer =
-        dialogs_.inputBox(QStringLiteral("Simulation time interval"),
-                          QStringLiteral("Simulation time in sec for 1 year real time"),
-                          timeIntervalText(TimeInterval));
+    const QString answer = dialogs_.inputBox(tr("Simulation time interval"),
+                                             tr("Simulation time in sec for 1 year real time"),
+                                             timeIntervalText(TimeInterval));
     if (answer.isEmpty())
         return;
     TimeInterval = timeIntervalFromText(answer);
@@ -102,9 +96,9 @@ void TfFvl::mHelpHelpClick(QObject*) {
 }
 
 void TfFvl::mHelpAboutClick(QObject*) {
-    dialogs_.information(QStringLiteral("About \"Fauvelin\""),
-                         QStringLiteral("Biology simulation:\r\n"
-                                        "Predator-prey (Lotka–Volterra) model.\r\n"
-                                        "\r\n"
-                                        "Version " FAUVELIN_VERSION));
+    const QString lineBreak = QStringLiteral("\r\n");
+    dialogs_.information(tr("About \"Fauvelin\""),
+                         tr("Biology simulation:") + lineBreak +
+                             tr("Predator-prey (Lotka–Volterra) model.") + lineBreak + lineBreak +
+                             tr("Version %1").arg(QStringLiteral(FAUVELIN_VERSION)));
 }

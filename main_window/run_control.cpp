@@ -9,7 +9,7 @@
 #include <algorithm>
 
 void TfFvl::btStartClick(QObject*) {
-    if (btStart->text() != caption::kStart) {
+    if (btStart->text() != caption::start()) {
         endRun();
         return;
     }
@@ -44,7 +44,7 @@ void TfFvl::playRun(const ParameterSet& parameters, QString error) {
         error = plan.error;
     }
     if (!error.isEmpty()) {
-        dialogs_.error(QStringLiteral("Graphics problem"), error + u'!');
+        dialogs_.error(tr("Graphics problem"), error + u'!');
         return;
     }
 
@@ -57,8 +57,8 @@ void TfFvl::playRun(const ParameterSet& parameters, QString error) {
     PreyShown = 0;
     PredatorShown = 0;
     tiLV.start();
-    btStart->setText(caption::kStop);
-    btPause->setText(caption::kPause);
+    btStart->setText(caption::stop());
+    btPause->setText(caption::pause());
     btPause->setEnabled(true);
 }
 
@@ -78,19 +78,19 @@ TfFvl::RunPlayback TfFvl::playbackOf(const TSimulationValues& preys,
 // Stop, and the tick after the last sample: the run is Ended until File > New or Sample.
 void TfFvl::endRun() {
     tiLV.stop();
-    btStart->setText(caption::kStart);
+    btStart->setText(caption::start());
     btStart->setEnabled(false);
-    btPause->setText(caption::kPause);
+    btPause->setText(caption::pause());
     btPause->setEnabled(false);
 }
 
 void TfFvl::btPauseClick(QObject*) {
-    if (btPause->text() == caption::kPause) {
+    if (btPause->text() == caption::pause()) {
         tiLV.stop();
-        btPause->setText(caption::kResume);
+        btPause->setText(caption::resume());
     } else {
         tiLV.start();
-        btPause->setText(caption::kPause);
+        btPause->setText(caption::pause());
     }
 }
 

@@ -28,13 +28,13 @@ constexpr int kProgressPollMs = 100;
 
 void TfFvl::setUpStochasticCommands() {
     stochasticJob_ = std::make_unique<StochasticJob>(this);
-    mSettingsStochastic = new QAction(tr("Stochastic run (whole animals)"), this);
+    mSettingsStochastic = new QAction(tr("&Stochastic run (whole animals)"), this);
     mSettingsStochastic->setCheckable(true);
     mSettingsSeed = new QAction(this);
     mSettings->addSeparator();
     mSettings->addAction(mSettingsStochastic);
     mSettings->addAction(mSettingsSeed);
-    mSettingsSeed->setText(tr("Random seed (%1)…").arg(StochasticSeed));
+    mSettingsSeed->setText(tr("&Random seed (%1)…").arg(StochasticSeed));
     connectHandler(mSettingsStochastic, &QAction::triggered, this, dialogs_,
                    [this] { mSettingsStochasticClick(mSettingsStochastic); });
     connectHandler(mSettingsSeed, &QAction::triggered, this, dialogs_,
@@ -71,7 +71,7 @@ void TfFvl::mSettingsSeedClick(QObject*) {
         return;
     }
     StochasticSeed = seed;
-    mSettingsSeed->setText(tr("Random seed (%1)…").arg(StochasticSeed));
+    mSettingsSeed->setText(tr("&Random seed (%1)…").arg(StochasticSeed));
 }
 
 void TfFvl::clearStochasticRun() {

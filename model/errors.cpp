@@ -1,17 +1,23 @@
 #include "errors.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct FloatingPointErrors {
+    Q_DECLARE_TR_FUNCTIONS(FloatingPointErrors)
+};
 
 QString floatErrorMessage(FloatErrorKind kind) {
     switch (kind) {
     case FloatErrorKind::Overflow:
-        return QStringLiteral("Floating point overflow");
+        return FloatingPointErrors::tr("Floating point overflow");
     case FloatErrorKind::DivisionByZero:
-        return QStringLiteral("Floating point division by zero");
+        return FloatingPointErrors::tr("Floating point division by zero");
     case FloatErrorKind::InvalidOperation:
         break;
     }
-    return QStringLiteral("Invalid floating point operation");
+    return FloatingPointErrors::tr("Invalid floating point operation");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "fp_checks.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QLocale>
 #include <QRegularExpression>
@@ -11,6 +12,11 @@
 #include <limits>
 
 namespace {
+
+// The translation context of the conversion errors.
+struct Numbers {
+    Q_DECLARE_TR_FUNCTIONS(Numbers)
+};
 
 QLocale userLocale() {
     QLocale locale;
@@ -55,14 +61,14 @@ double textToFloat(const QString& text) {
         if (const auto zero = underflowedZero(trimmed, locale))
             return *zero;
     }
-    throw ConversionError(QStringLiteral("\"%1\" is an invalid float").arg(text));
+    throw ConversionError(Numbers::tr("\"%1\" is an invalid float").arg(text));
 }
 
 qint32 textToInt(const QString& text) {
     bool ok = false;
     const int value = userLocale().toInt(text.trimmed(), &ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("\"%1\" is an invalid integer").arg(text));
+        throw ConversionError(Numbers::tr("\"%1\" is an invalid integer").arg(text));
     return value;
 }
 

@@ -3,6 +3,8 @@
 #include "fp_checks.h"
 #include "numbers.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -19,12 +21,26 @@ void readName(const ParameterPanel& panel, PanelEdit edit, QString& field,
     field = text.isEmpty() ? defaultName : text;
 }
 
+// The translation context of the rules' messages and the default names.
+struct ParameterRules {
+    Q_DECLARE_TR_FUNCTIONS(ParameterRules)
+};
+
+// A rule's message, translated where it is shown.
 struct Failure {
     const char* message;
     PanelEdit edit;
 };
 
 } // namespace
+
+QString defaultPreyName() {
+    return ParameterRules::tr("prey");
+}
+
+QString defaultPredatorName() {
+    return ParameterRules::tr("predator");
+}
 
 qint32 stepsForYears(qint32 years) {
     return static_cast<qint32>(static_cast<quint32>(years) * static_cast<quint32>(kSamplesPerYear));
@@ -38,10 +54,10 @@ void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText
     const bool logistic = Set.LogisticGrowth;
     const bool alternate = Set.AlternateFormulae;
 
-    readName(panel, PanelEdit::PreyName, Set.PreyName, QStringLiteral("prey"));
+    readName(panel, PanelEdit::PreyName, Set.PreyName, defaultPreyName());
     readNumber(panel, PanelEdit::Prey, Set.Prey0);
     readNumber(panel, PanelEdit::PreyGrowthRate, Set.PreyGrowthRate);
-    readName(panel, PanelEdit::PredatorName, Set.PredatorName, QStringLiteral("predator"));
+    readName(panel, PanelEdit::PredatorName, Set.PredatorName, defaultPredatorName());
     readNumber(panel, PanelEdit::Predator, Set.Predator0);
     if (logistic)
         readNumber(panel, PanelEdit::PreyCarryingCapacity, Set.CarryingCapacity);
@@ -59,55 +75,74 @@ void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText
     };
     const auto firstFailure = [&]() -> std::optional<Failure> {
         if (fp::less(Set.Prey0, 0))
-            return Failure{"Initial prey must be greater than 0", PanelEdit::Prey};
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Initial prey must be greater than 0"),
+                PanelEdit::Prey};
         if (fp::less(Set.Predator0, 0))
-            return Failure{"Initial predator population must be greater than 0",
+            return Failure{QT_TRANSLATE_NOOP("ParameterRules",
+                                             "Initial predator population must be greater than 0"),
                            PanelEdit::Predator};
         if (fp::equal(Set.Prey0, 0) && fp::equal(Set.Predator0, 0))
-            return Failure{"At least one of prey or predator population must be greater than 0",
-                           PanelEdit::Prey};
+            return Failure{
+                QT_TRANSLATE_NOOP(
+                    "ParameterRules",
+                    "At least one of prey or predator population must be greater than 0"),
+                PanelEdit::Prey};
         if (logistic && fp::lessEq(Set.CarryingCapacity, 0))
-            return Failure{"Carrying capacity must be greater than 0",
-                           PanelEdit::PreyCarryingCapacity};
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Carrying capacity must be greater than 0"),
+                PanelEdit::PreyCarryingCapacity};
         if (fp::greater(Set.Prey0, 0) && fp::lessEq(Set.PreyGrowthRate, 0))
-            return Failure{"Prey growth rate must be greater than 0", PanelEdit::PreyGrowthRate};
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Prey growth rate must be greater than 0"),
+                PanelEdit::PreyGrowthRate};
         if (fp::greater(Set.Predator0, 0) && fp::lessEq(Set.PredatorDeathRate, 0))
-            return Failure{"Predator death rate must be greater than 0",
-                           PanelEdit::PredatorDeathRate};
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Predator death rate must be greater than 0"),
+                PanelEdit::PredatorDeathRate};
         if (bothPresent() && fp::lessEq(Set.PredationRate, 0))
-            return Failure{"Predation death rate must be greater than 0", PanelEdit::PredationRate};
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Predation death rate must be greater than 0"),
+                PanelEdit::PredationRate};
         if (!alternate && bothPresent() && fp::lessEq(Set.PredatorGrowthRate, 0))
-            return Failure{"Predation growth rate must be greater than 0",
-                           PanelEdit::PredatorGrowthRate};
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Predation growth rate must be greater than 0"),
+                PanelEdit::PredatorGrowthRate};
         if (alternate && bothPresent() && fp::lessEq(Set.PredationEfficiency, 0))
-            return Failure{"Predation efficiency rate must be greater than 0",
+            return Failure{QT_TRANSLATE_NOOP("ParameterRules",
+                                             "Predation efficiency rate must be greater than 0"),
                            PanelEdit::PredatorGrowthRate};
         if (Set.Years < kMinYears)
-            return Failure{"Time period must be greater than or equal to 5 years",
-                           PanelEdit::EndTime};
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules",
+                                  "Time period must be greater than or equal to 5 years"),
+                PanelEdit::EndTime};
         // One click computes the whole run: this bound keeps it near a second and ~11 MB.
         if (Set.Years > kMaxYears)
-            return Failure{"Time period must be less than or equal to 2000 years",
-                           PanelEdit::EndTime};
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules",
+                                  "Time period must be less than or equal to 2000 years"),
+                PanelEdit::EndTime};
         return std::nullopt;
     };
     if (const auto failure = firstFailure()) {
-        ErrorText = QString::fromUtf8(failure->message);
+        ErrorText = ParameterRules::tr(failure->message);
         panel.focus(failure->edit);
         return;
     }
 
-    const QString caption = QStringLiteral("Single species model");
+    const QString caption = ParameterRules::tr("Single species model");
     if (fp::equal(Set.Predator0, 0)) {
-        QString message = QStringLiteral("No predators: Prey population will ");
-        if (logistic)
-            message +=
-                (fp::greaterEq(Set.CarryingCapacity, Set.Prey0) ? QStringLiteral("grow")
-                                                                : QStringLiteral("decrease")) +
-                QStringLiteral(" until carrying capacity is reached.");
-        else
-            message += QStringLiteral("grow infinitely.");
-        panel.warn(caption, message);
+        const char* message =
+            !logistic ? QT_TRANSLATE_NOOP("ParameterRules",
+                                          "No predators: Prey population will grow infinitely.")
+            : fp::greaterEq(Set.CarryingCapacity, Set.Prey0)
+                ? QT_TRANSLATE_NOOP("ParameterRules", "No predators: Prey population will grow "
+                                                      "until carrying capacity is reached.")
+                : QT_TRANSLATE_NOOP("ParameterRules", "No predators: Prey population will "
+                                                      "decrease until carrying capacity is "
+                                                      "reached.");
+        panel.warn(caption, ParameterRules::tr(message));
         Set.PredatorName.clear();
         Set.PredationRate = Set.PredatorDeathRate = Set.PredatorGrowthRate =
             Set.PredationEfficiency = 0;
@@ -116,7 +151,7 @@ void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText
             panel.clear(edit);
     } else if (fp::equal(Set.Prey0, 0)) {
         panel.warn(caption,
-                   QStringLiteral("No prey: Predator population will die out by starving."));
+                   ParameterRules::tr("No prey: Predator population will die out by starving."));
         Set.PreyName.clear();
         Set.PreyGrowthRate = Set.PredationRate = Set.PredatorGrowthRate = Set.PredationEfficiency =
             0;

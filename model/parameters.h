@@ -37,6 +37,10 @@ constexpr qint32 kSamplesPerYear = 240;
 constexpr qint32 kMinYears = 5;
 constexpr qint32 kMaxYears = 2000;
 
+// The names of a species whose name edit is empty: "prey" and "predator" in English.
+QString defaultPreyName();
+QString defaultPredatorName();
+
 // Years × 240 as the 32-bit product it is in the program: beyond the range of the type it
 // wraps around, without undefined behaviour.
 qint32 stepsForYears(qint32 years);

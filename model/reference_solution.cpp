@@ -3,12 +3,19 @@
 #include "numbers.h"
 #include "predator_gain.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// The translation context of the run's end messages.
+struct ReferenceMessages {
+    Q_DECLARE_TR_FUNCTIONS(ReferenceMessages)
+};
 
 constexpr double kTolerance = 1e-12;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
@@ -179,12 +186,14 @@ QString referenceEndMessage(ReferenceEnd end, double endTime) {
     case ReferenceEnd::Complete:
         break;
     case ReferenceEnd::OutOfRange:
-        return QStringLiteral("The accurate solution ends at %1 years: its populations leave "
-                              "the range of numbers the program can hold.")
+        return ReferenceMessages::tr(
+                   "The accurate solution ends at %1 years: its populations leave "
+                   "the range of numbers the program can hold.")
             .arg(fixedFormat(endTime, 2));
     case ReferenceEnd::TooManySteps:
-        return QStringLiteral("The accurate solution ends at %1 years: the populations change "
-                              "too fast to follow them accurately.")
+        return ReferenceMessages::tr(
+                   "The accurate solution ends at %1 years: the populations change "
+                   "too fast to follow them accurately.")
             .arg(fixedFormat(endTime, 2));
     }
     return {};

@@ -2,7 +2,14 @@
 
 #include "numbers.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The sample's species, named in the user's language.
+struct SampleSet {
+    Q_DECLARE_TR_FUNCTIONS(SampleSet)
+};
 
 // The rates of the sample, per year.
 constexpr double kPreyGrowthRate = 0.55;
@@ -14,8 +21,8 @@ constexpr double kPredationRate = 0.026;
 
 std::vector<std::pair<PanelEdit, QString>> sampleTexts() {
     return {
-        {PanelEdit::PreyName, QStringLiteral("hare")},
-        {PanelEdit::PredatorName, QStringLiteral("lynx")},
+        {PanelEdit::PreyName, SampleSet::tr("hare")},
+        {PanelEdit::PredatorName, SampleSet::tr("lynx")},
         {PanelEdit::Prey, QStringLiteral("35")},
         {PanelEdit::PreyGrowthRate, generalFormat(kPreyGrowthRate)},
         {PanelEdit::Predator, QStringLiteral("5")},

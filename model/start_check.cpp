@@ -1,8 +1,19 @@
 #include "start_check.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The translation context of Start's messages.
+struct StartCheck {
+    Q_DECLARE_TR_FUNCTIONS(StartCheck)
+};
+
+} // namespace
+
 QString initialPopulationsError(const ParameterSet& p) {
     if ((p.Prey0 != 0 && p.Prey0 < 1) || (p.Predator0 != 0 && p.Predator0 < 1))
-        return QStringLiteral(
+        return StartCheck::tr(
             "Initial number of animals must be >= 1 for proper graphical simulation");
     return {};
 }
@@ -27,6 +38,6 @@ SpritePlan planSprites(const ParameterSet& p, const TSimulationValues& Preys,
     const bool predatorFails = p.Predator0 > 0 && !showsAsSprites(plan.counts.predator, p.Predator0,
                                                                   predatorMin, plan.PredatorMax);
     if (preyFails || predatorFails)
-        plan.error = QStringLiteral("To many animals for proper graphical simulation");
+        plan.error = StartCheck::tr("To many animals for proper graphical simulation");
     return plan;
 }

@@ -4,12 +4,19 @@
 #include "numbers.h"
 #include "predator_gain.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// The translation context of the run's end messages.
+struct StochasticMessages {
+    Q_DECLARE_TR_FUNCTIONS(StochasticMessages)
+};
 
 enum Event { PreyBirth, PreyCrowding, PreyEaten, PredatorBirth, PredatorDeath, kEvents };
 using Rates = std::array<double, kEvents>;
@@ -159,16 +166,17 @@ QString stochasticEndMessage(const StochasticRun& run) {
     case StochasticEnd::Complete:
         break;
     case StochasticEnd::EventBound:
-        return QStringLiteral("The stochastic run stops at %1 years: it would take more than %2 "
-                              "births and deaths. Populations this large follow the equations "
-                              "closely.")
+        return StochasticMessages::tr(
+                   "The stochastic run stops at %1 years: it would take more than %2 "
+                   "births and deaths. Populations this large follow the equations "
+                   "closely.")
             .arg(at)
             .arg(run.events);
     case StochasticEnd::Cancelled:
-        return QStringLiteral("The stochastic run was stopped at %1 years.").arg(at);
+        return StochasticMessages::tr("The stochastic run was stopped at %1 years.").arg(at);
     case StochasticEnd::TooLarge:
-        return QStringLiteral("The stochastic run counts every animal: it takes initial "
-                              "populations of at most %1.")
+        return StochasticMessages::tr("The stochastic run counts every animal: it takes initial "
+                                      "populations of at most %1.")
             .arg(generalFormat(kStochasticMaxPopulation));
     }
     return {};

@@ -8,11 +8,11 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-              fonts-dejavu-core)
+              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core)
 package_packages=(dpkg-dev file lintian)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
                desktop-file-utils appstream shared-mime-info xdg-utils clang libclang-rt-14-dev
-               clang-format)
+               clang-format at-spi2-core python3-pyatspi dbus-daemon dbus-bin)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in

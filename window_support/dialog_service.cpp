@@ -3,6 +3,7 @@
 #include "design_scale.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -15,8 +16,13 @@
 
 namespace {
 
-// The caption of the standard error report.
+// The caption of the standard error report: the program's name, in every language.
 const QString kProgramName = QStringLiteral("Fauvelin");
+
+// The translation context of the error report's texts.
+struct ErrorReport {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
 
 // Texts use CR LF between lines; a label wants LF.
 QString displayText(const QString& text) {
@@ -97,9 +103,9 @@ DialogService::ErrorChoice QtDialogService::errorReport(const QString& message) 
     Centred<QMessageBox> box(QMessageBox::Critical, kProgramName, displayText(message),
                              QMessageBox::NoButton, dialogParent());
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QStringLiteral("Continue, or quit the program?"));
-    QPushButton* carryOn = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Quit"), QMessageBox::DestructiveRole);
+    box.setInformativeText(ErrorReport::tr("Continue, or quit the program?"));
+    QPushButton* carryOn = box.addButton(ErrorReport::tr("Continue"), QMessageBox::AcceptRole);
+    box.addButton(ErrorReport::tr("Quit"), QMessageBox::DestructiveRole);
     box.setDefaultButton(carryOn);
     box.setEscapeButton(carryOn);
     box.exec();

@@ -41,6 +41,9 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$work/prefix" ${config:+--config "$config"} >/dev/null
+# The designed English texts: the locale's language must not translate them.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # The program's settings (the recent lessons) go into the test's own home.
 mkdir "$work/home"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"

@@ -4,10 +4,12 @@
 #include "captions.h"
 #include "locale_scope.h"
 #include "plot.h"
+#include "plot_description.h"
 #include "windows_fixture.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -291,6 +293,39 @@ TEST_F(Graph, EmptyPreyNameIsSamplePreyInTheTitleAndPreyInTheLegend) {
     main->btGraph->click();
     EXPECT_EQ(graph->stTitle->text(), "Predator-prey model: lynx and sample prey.");
     EXPECT_EQ(state.PreyName(), "prey");
+}
+
+// The plot's text alternative: the figures a reader of the plot would take from it.
+TEST_F(Graph, ThePlotDescribesThePeriodAndEachSpeciesExtremesByTheSeries) {
+    main->btGraph->click();
+    const QString description = graph->imGraph->accessibleDescription();
+    EXPECT_EQ(graph->imGraph->accessibleName(), "Graph of both populations against time");
+    EXPECT_EQ(description, "Both populations against time over 20 years. Prey hare, in blue: "
+                           "starts at 35, highest 68.5 in year 12.3, lowest 9.6 in year 16.2. "
+                           "Predator lynx, in red: starts at 5, highest 56.8 in year 13.9, "
+                           "lowest 4.9 in year 19.9.");
+
+    // The same figures, taken from the series at one decimal.
+    const auto extremes = [&](const TSimulationValues& values) {
+        // The first sample of each extreme.
+        const auto high = std::max_element(values.begin(), values.end());
+        const auto low = std::min_element(values.begin(), values.end());
+        const auto year = [&](auto it) { return state.Times()[it - values.begin()]; };
+        return QString("starts at %1, highest %2 in year %3, lowest %4 in year %5")
+            .arg(values.front())
+            .arg(std::round(*high * 10) / 10)
+            .arg(std::round(year(high) * 10) / 10)
+            .arg(std::round(*low * 10) / 10)
+            .arg(std::round(year(low) * 10) / 10);
+    };
+    EXPECT_TRUE(description.contains("hare, in blue: " + extremes(state.Preys())));
+    EXPECT_TRUE(description.contains("lynx, in red: " + extremes(state.Predators())));
+
+    // A species absent from the start is left out.
+    main->edPredator->setText("0");
+    main->btGraph->click();
+    EXPECT_EQ(graph->imGraph->accessibleDescription().count("in red"), 0);
+    EXPECT_EQ(graph->imGraph->accessibleDescription().count("Prey hare"), 1);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" ${config:+--config "$config"} >/dev/null
 for file in bin/fauvelin bin/fauvelin-export share/fauvelin/help1.txt share/fauvelin/help2.txt \
+            share/fauvelin/de/help1.txt share/fauvelin/de/help2.txt \
+            share/fauvelin/translations/fauvelin_de.qm \
             share/applications/org.fauvelin.Fauvelin.desktop \
             share/metainfo/org.fauvelin.Fauvelin.metainfo.xml \
             share/icons/hicolor/48x48/apps/org.fauvelin.Fauvelin.png \
@@ -21,6 +23,14 @@ for file in bin/fauvelin bin/fauvelin-export share/fauvelin/help1.txt share/fauv
 done
 desktop-file-validate "$prefix/share/applications/org.fauvelin.Fauvelin.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.fauvelin.Fauvelin.metainfo.xml"
+
+# The menu entry, the metadata and the file type speak German too.
+grep -qx 'Comment\[de\]=.*' "$prefix/share/applications/org.fauvelin.Fauvelin.desktop" ||
+    { echo "the desktop entry has no German comment"; exit 1; }
+grep -q '<summary xml:lang="de">' "$prefix/share/metainfo/org.fauvelin.Fauvelin.metainfo.xml" ||
+    { echo "the metainfo file has no German summary"; exit 1; }
+grep -q '<comment xml:lang="de">' "$prefix/share/mime/packages/org.fauvelin.Fauvelin.mime.xml" ||
+    { echo "the lesson file type has no German name"; exit 1; }
 
 # The metadata and the manual page carry the project's version.
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.fauvelin.Fauvelin.metainfo.xml" ||

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "locale_scope.h"
+#include "mnemonics.h"
 #include "numbers.h"
 #include "widget_colors.h"
 #include "windows_fixture.h"
@@ -110,9 +111,9 @@ TEST_F(Shell, EveryCaptionFitsBesideItsNeighboursInBothFormulations) {
 TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
     QStringList captions;
     for (QAction* menu : main->mMenu->actions()) {
-        captions << menu->text();
+        captions << withoutMnemonic(menu->text());
         for (QAction* item : menu->menu()->actions())
-            captions << "  " + item->text();
+            captions << "  " + withoutMnemonic(item->text());
     }
     // The lesson commands sit between the designed items; Exit stays last. The stochastic
     // setting and its seed follow the designed settings.
@@ -253,13 +254,13 @@ TEST_F(Shell, EveryControlOfThePanelTellsAScreenReaderWhatItIs) {
     const std::pair<QWidget*, const char*> controls[] = {
         {main->edPreyName, "Prey species name"},
         {main->edPrey, "Initial prey population (N0), individuals"},
-        {main->edPreyGrowthRate, "Prey growth rate, per year"},
+        {main->edPreyGrowthRate, "Prey growth rate (a), per year"},
         {main->edPreyCarryingCapacity, "Carrying capacity (K), individuals"},
         {main->edPredatorName, "Predator species name"},
         {main->edPredator, "Initial predator population (P0), individuals"},
-        {main->edPredatorDeathRate, "Predator death rate, per year"},
-        {main->edPredationRate, "Predation death rate, per year"},
-        {main->edPredatorGrowthRate, "Predation growth rate, per year"},
+        {main->edPredatorDeathRate, "Predator death rate (c), per year"},
+        {main->edPredationRate, "Predation death rate (b), per year"},
+        {main->edPredatorGrowthRate, "Predation growth rate (d), per year"},
         {main->edEndTime, "Time period, years"},
         {main->edSimTime, "Time t, simulated years"},
         {main->edSimPrey, "Prey N"},

@@ -1,5 +1,6 @@
 // The stochastic setting on the field and in the graph window.
 
+#include "mnemonics.h"
 #include "windows_fixture.h"
 
 #include <QLabel>
@@ -72,7 +73,7 @@ TEST_F(Stochastic, TheSeedGivesTheRun) {
     const auto again = runWithSeed(7);
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
-    EXPECT_EQ(main->mSettingsSeed->text(), "Random seed (7)…");
+    EXPECT_EQ(withoutMnemonic(main->mSettingsSeed->text()), "Random seed (7)…");
 }
 
 TEST_F(Stochastic, ASeedThatIsNoWholeNumberIsRefused) {

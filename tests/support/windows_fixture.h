@@ -4,6 +4,7 @@
 #include "fvl_help.h"
 #include "fvl_main.h"
 #include "inspector.h"
+#include "qt_printers.h"
 #include "recording_dialogs.h"
 
 #include <QAction>

@@ -1,0 +1,48 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// The program's own translation for the language, or null when it has none.
+std::unique_ptr<QTranslator> programTranslation(const QLocale& language) {
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : translationFolders())
+        if (translator->load(language, QStringLiteral("fauvelin"), QStringLiteral("_"), folder))
+            return translator;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList translationFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program + QStringLiteral("/../share/fauvelin/translations"),
+            program + QStringLiteral("/translations")};
+}
+
+QString installTranslations(const QLocale& locale) {
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        // English is the program's own language: a user who puts it before another means it.
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return QString();
+        std::unique_ptr<QTranslator> own = programTranslation(language);
+        if (!own)
+            continue;
+        own->setParent(QCoreApplication::instance());
+        const QString translated = own->language();
+        QCoreApplication::installTranslator(own.release());
+        // Qt's message boxes, input box and file dialogs, in the language the program speaks.
+        auto qt = std::make_unique<QTranslator>(QCoreApplication::instance());
+        if (qt->load(QLocale(translated), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt.release());
+        return translated;
+    }
+    return QString();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The program speaks the user's language where it has a translation: its own texts from
+// fauvelin_<language>.qm in <prefix>/share/fauvelin/translations (or translations/ beside the
+// executable), Qt's own dialogs from the catalogues the system's Qt ships. Under English or a
+// language without a translation every text stays the program's own English.
+
+// The folders the program's translations are looked for in, first to last.
+QStringList translationFolders();
+
+// Installs the translators for the first of the locale's UI languages that the program has a
+// translation for, and Qt's own for the same language; returns that language as the
+// translation names it ("de"), or empty when the program stays English. Call once, before
+// any window is made; the translators live as long as the application.
+QString installTranslations(const QLocale& locale = QLocale());

@@ -1,0 +1,56 @@
+#include "plot_description.h"
+
+#include "numbers.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+struct PlotDescription {
+    Q_DECLARE_TR_FUNCTIONS(PlotDescription)
+};
+
+// One decimal at most; a value too large for tenths is written as it is.
+QString oneDecimal(double value) {
+    return std::fabs(value) < 1e15 ? generalFormat(std::round(value * 10) / 10)
+                                   : generalFormat(value);
+}
+
+// "starts at 35, highest 68.5 in year 2.1, lowest 11.9 in year 6.8" as the sentence's
+// arguments 2 to 6.
+QString described(const QString& sentence, const QString& name, const TSimulationValues& times,
+                  const TSimulationValues& values) {
+    std::size_t highest = 0;
+    std::size_t lowest = 0;
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        if (values[i] > values[highest])
+            highest = i;
+        if (values[i] < values[lowest])
+            lowest = i;
+    }
+    const auto year = [&times](std::size_t i) {
+        return i < times.size() ? oneDecimal(times[i]) : QString();
+    };
+    return sentence.arg(name, oneDecimal(values.front()), oneDecimal(values[highest]),
+                        year(highest), oneDecimal(values[lowest]), year(lowest));
+}
+
+} // namespace
+
+QString plotDescription(const QString& PreyName, const QString& PredatorName, qint32 Years,
+                        const TSimulationValues& Times, const TSimulationValues& Preys,
+                        const TSimulationValues& Predators) {
+    QStringList sentences{
+        PlotDescription::tr("Both populations against time over %1 years.").arg(Years)};
+    if (!PreyName.isEmpty() && !Preys.empty())
+        sentences << described(PlotDescription::tr("Prey %1, in blue: starts at %2, highest %3 "
+                                                   "in year %4, lowest %5 in year %6."),
+                               PreyName, Times, Preys);
+    if (!PredatorName.isEmpty() && !Predators.empty())
+        sentences << described(PlotDescription::tr("Predator %1, in red: starts at %2, highest "
+                                                   "%3 in year %4, lowest %5 in year %6."),
+                               PredatorName, Times, Predators);
+    return sentences.join(u' ');
+}

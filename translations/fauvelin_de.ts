@@ -1,0 +1,926 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>DieOut</name>
+    <message>
+        <source>%1 died out in year %2</source>
+        <translation>%1 im Jahr %2 ausgestorben</translation>
+    </message>
+</context>
+<context>
+    <name>DriftText</name>
+    <message>
+        <source>The conserved quantity H is %1 at the start of the Euler run and %2 at its end: a change of %3 %.</source>
+        <translation>Die Erhaltungsgröße H beträgt zu Beginn des Euler-Laufs %1 und an seinem Ende %2: eine Änderung um %3 %.</translation>
+    </message>
+    <message>
+        <source>The accurate solution and the Euler run differ by at most %1 %.</source>
+        <translation>Die genaue Lösung und der Euler-Lauf weichen um höchstens %1 % voneinander ab.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Continue, or quit the program?</source>
+        <translation>Fortfahren oder das Programm beenden?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPointErrors</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+</context>
+<context>
+    <name>GraphCaptions</name>
+    <message>
+        <source>sample prey</source>
+        <translation>Beispielbeute</translation>
+    </message>
+    <message>
+        <source>sample predator</source>
+        <translation>Beispielräuber</translation>
+    </message>
+    <message>
+        <source>Predator-prey model: %1 (no prey).</source>
+        <translation>Räuber-Beute-Modell: %1 (keine Beute).</translation>
+    </message>
+    <message>
+        <source>Predator-prey model: %1 (no predator).</source>
+        <translation>Räuber-Beute-Modell: %1 (keine Räuber).</translation>
+    </message>
+    <message>
+        <source>Predator-prey model: %1 and %2.</source>
+        <translation>Räuber-Beute-Modell: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Lotka-Volterra values:  %1</source>
+        <translation>Lotka-Volterra-Werte:  %1</translation>
+    </message>
+    <message>
+        <source>  (prey carrying capacity K = %1)</source>
+        <translation>  (Umweltkapazität der Beute K = %1)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFileMessages</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is too large. A help text holds at most 1 MiB.</source>
+        <translation>Die Datei „%1“ ist zu groß. Ein Hilfetext umfasst höchstens 1 MiB.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Sie ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>No such file in the working directory or the program&apos;s folders.</source>
+        <translation>Sie fehlt im Arbeitsordner und in den Ordnern des Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRunTexts</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>logistic growth, K=%1</source>
+        <translation>logistisches Wachstum, K=%1</translation>
+    </message>
+    <message>
+        <source>no logistic growth</source>
+        <translation>kein logistisches Wachstum</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation>„%1“, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Fauvelin lesson: its first line must read &quot;%2&quot;.</source>
+        <translation>„%1“ ist keine Fauvelin-Lektion: Ihre erste Zeile muss „%2“ lauten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a newer Fauvelin (lesson format %2.%3); this one reads format %4.</source>
+        <translation>„%1“ stammt von einem neueren Fauvelin (Lektionsformat %2.%3); dieses liest Format %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not of the form &quot;key = value&quot;.</source>
+        <translation>„%1“ hat nicht die Form „Schlüssel = Wert“.</translation>
+    </message>
+    <message>
+        <source>%1 is given a second time (first on line %2).</source>
+        <translation>%1 kommt ein zweites Mal vor (zuerst in Zeile %2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no line for %2.</source>
+        <translation>„%1“ hat keine Zeile für %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number, not &quot;%2&quot;.</source>
+        <translation>%1 muss eine Zahl sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>%1 muss eine ganze Zahl sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 must be &quot;on&quot; or &quot;off&quot;, not &quot;%2&quot;.</source>
+        <translation>%1 muss „on“ oder „off“ sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is empty: it is not a Fauvelin lesson.</source>
+        <translation>„%1“ ist leer: Das ist keine Fauvelin-Lektion.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Fauvelin lesson: it holds binary data.</source>
+        <translation>„%1“ ist keine Fauvelin-Lektion: Die Datei enthält Binärdaten.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8.</source>
+        <translation>Der Text ist kein UTF-8.</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a lesson file.</source>
+        <translation>„%1“ ist ein Ordner, keine Lektionsdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file (a pipe or a device, for example).</source>
+        <translation>„%1“ ist keine gewöhnliche Datei (sondern zum Beispiel eine Pipe oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 1 MiB: it is not a Fauvelin lesson.</source>
+        <translation>„%1“ ist größer als 1 MiB: Das ist keine Fauvelin-Lektion.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>the disk took only part of it (is it full?)</source>
+        <translation>Der Datenträger hat nur einen Teil aufgenommen (ist er voll?)</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>„%1“ ist keine gültige Kommazahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterRules</name>
+    <message>
+        <source>prey</source>
+        <translation>Beute</translation>
+    </message>
+    <message>
+        <source>predator</source>
+        <translation>Räuber</translation>
+    </message>
+    <message>
+        <source>Initial prey must be greater than 0</source>
+        <translation>Die Anfangspopulation der Beute muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Initial predator population must be greater than 0</source>
+        <translation>Die Anfangspopulation der Räuber muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>At least one of prey or predator population must be greater than 0</source>
+        <translation>Mindestens eine der beiden Populationen, Beute oder Räuber, muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Carrying capacity must be greater than 0</source>
+        <translation>Die Umweltkapazität muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Prey growth rate must be greater than 0</source>
+        <translation>Die Beute-Wachstumsrate muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Predator death rate must be greater than 0</source>
+        <translation>Die Räuber-Sterberate muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Predation death rate must be greater than 0</source>
+        <translation>Die Erbeutungsrate muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Predation growth rate must be greater than 0</source>
+        <translation>Die Räuber-Zuwachsrate muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Predation efficiency rate must be greater than 0</source>
+        <translation>Die Verwertungseffizienz muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Time period must be greater than or equal to 5 years</source>
+        <translation>Der Zeitraum muss mindestens 5 Jahre betragen</translation>
+    </message>
+    <message>
+        <source>Time period must be less than or equal to 2000 years</source>
+        <translation>Der Zeitraum darf höchstens 2000 Jahre betragen</translation>
+    </message>
+    <message>
+        <source>Single species model</source>
+        <translation>Modell mit einer Art</translation>
+    </message>
+    <message>
+        <source>No predators: Prey population will grow infinitely.</source>
+        <translation>Keine Räuber: Die Beutepopulation wächst unbegrenzt.</translation>
+    </message>
+    <message>
+        <source>No predators: Prey population will grow until carrying capacity is reached.</source>
+        <translation>Keine Räuber: Die Beutepopulation wächst, bis sie die Umweltkapazität erreicht.</translation>
+    </message>
+    <message>
+        <source>No predators: Prey population will decrease until carrying capacity is reached.</source>
+        <translation>Keine Räuber: Die Beutepopulation nimmt ab, bis sie die Umweltkapazität erreicht.</translation>
+    </message>
+    <message>
+        <source>No prey: Predator population will die out by starving.</source>
+        <translation>Keine Beute: Die Räuberpopulation verhungert und stirbt aus.</translation>
+    </message>
+</context>
+<context>
+    <name>PhasePlot</name>
+    <message>
+        <source>equilibrium N* = %1, P* = %2</source>
+        <translation>Gleichgewicht N* = %1, P* = %2</translation>
+    </message>
+    <message>
+        <source>predators die out: N → %1, P → 0</source>
+        <translation>Räuber sterben aus: N → %1, P → 0</translation>
+    </message>
+    <message>
+        <source>A run with a single species has no phase plane.</source>
+        <translation>Ein Lauf mit nur einer Art hat keine Phasenebene.</translation>
+    </message>
+    <message>
+        <source>%1 (P)</source>
+        <translation>%1 (P)</translation>
+    </message>
+    <message>
+        <source>%1 (N)</source>
+        <translation>%1 (N)</translation>
+    </message>
+    <message>
+        <source>dN/dt = 0</source>
+        <translation>dN/dt = 0</translation>
+    </message>
+    <message>
+        <source>dP/dt = 0</source>
+        <translation>dP/dt = 0</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>[Years]</source>
+        <translation>[Jahre]</translation>
+    </message>
+</context>
+<context>
+    <name>PlotDescription</name>
+    <message>
+        <source>Both populations against time over %1 years.</source>
+        <translation>Beide Populationen im Lauf von %1 Jahren.</translation>
+    </message>
+    <message>
+        <source>Prey %1, in blue: starts at %2, highest %3 in year %4, lowest %5 in year %6.</source>
+        <translation>Beute %1, blau: Anfangswert %2, Höchstwert %3 im Jahr %4, Tiefstwert %5 im Jahr %6.</translation>
+    </message>
+    <message>
+        <source>Predator %1, in red: starts at %2, highest %3 in year %4, lowest %5 in year %6.</source>
+        <translation>Räuber %1, rot: Anfangswert %2, Höchstwert %3 im Jahr %4, Tiefstwert %5 im Jahr %6.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotExport</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>QIODevice</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceMessages</name>
+    <message>
+        <source>The accurate solution ends at %1 years: its populations leave the range of numbers the program can hold.</source>
+        <translation>Die genaue Lösung endet bei %1 Jahren: Ihre Populationen verlassen den Zahlenbereich, den das Programm darstellen kann.</translation>
+    </message>
+    <message>
+        <source>The accurate solution ends at %1 years: the populations change too fast to follow them accurately.</source>
+        <translation>Die genaue Lösung endet bei %1 Jahren: Die Populationen ändern sich zu schnell, um ihnen genau zu folgen.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleSet</name>
+    <message>
+        <source>hare</source>
+        <translation>Hase</translation>
+    </message>
+    <message>
+        <source>lynx</source>
+        <translation>Luchs</translation>
+    </message>
+</context>
+<context>
+    <name>StartCheck</name>
+    <message>
+        <source>Initial number of animals must be &gt;= 1 for proper graphical simulation</source>
+        <translation>Die Anfangszahl der Tiere muss für eine richtige grafische Simulation &gt;= 1 sein</translation>
+    </message>
+    <message>
+        <source>To many animals for proper graphical simulation</source>
+        <translation>Zu viele Tiere für eine richtige grafische Simulation</translation>
+    </message>
+</context>
+<context>
+    <name>StochasticMessages</name>
+    <message>
+        <source>The stochastic run stops at %1 years: it would take more than %2 births and deaths. Populations this large follow the equations closely.</source>
+        <translation>Der Zufallslauf endet bei %1 Jahren: Er bräuchte mehr als %2 Geburten und Todesfälle. So große Populationen folgen den Gleichungen genau.</translation>
+    </message>
+    <message>
+        <source>The stochastic run was stopped at %1 years.</source>
+        <translation>Der Zufallslauf wurde bei %1 Jahren angehalten.</translation>
+    </message>
+    <message>
+        <source>The stochastic run counts every animal: it takes initial populations of at most %1.</source>
+        <translation>Der Zufallslauf zählt jedes Tier: Er nimmt Anfangspopulationen von höchstens %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfFvl</name>
+    <message>
+        <source>Biology simulation: Predator–prey model</source>
+        <translation>Biologiesimulation: Räuber-Beute-Modell</translation>
+    </message>
+    <message>
+        <source>Time t</source>
+        <translation>Zeit t</translation>
+    </message>
+    <message>
+        <source>Time t, simulated years</source>
+        <translation>Zeit t, simulierte Jahre</translation>
+    </message>
+    <message>
+        <source>Prey N</source>
+        <translation>Beute N</translation>
+    </message>
+    <message>
+        <source>Prey ΔN</source>
+        <translation>Beute ΔN</translation>
+    </message>
+    <message>
+        <source>Prey ΔN, change over the past year</source>
+        <translation>Beute ΔN, Änderung im vergangenen Jahr</translation>
+    </message>
+    <message>
+        <source>Predator P</source>
+        <translation>Räuber P</translation>
+    </message>
+    <message>
+        <source>Predator ΔP</source>
+        <translation>Räuber ΔP</translation>
+    </message>
+    <message>
+        <source>Predator ΔP, change over the past year</source>
+        <translation>Räuber ΔP, Änderung im vergangenen Jahr</translation>
+    </message>
+    <message>
+        <source>Simulation field</source>
+        <translation>Simulationsfeld</translation>
+    </message>
+    <message>
+        <source>Prey</source>
+        <translation>Beute</translation>
+    </message>
+    <message>
+        <source>Prey species name</source>
+        <translation>Name der Beuteart</translation>
+    </message>
+    <message>
+        <source>Initial population (N0)</source>
+        <translation>Anfangspopulation (N0)</translation>
+    </message>
+    <message>
+        <source>Initial size of prey population</source>
+        <translation>Anfangsgröße der Beutepopulation</translation>
+    </message>
+    <message>
+        <source>Initial prey population (N0), individuals</source>
+        <translation>Anfangspopulation der Beute (N0), Individuen</translation>
+    </message>
+    <message>
+        <source>individuals</source>
+        <translation>Individuen</translation>
+    </message>
+    <message>
+        <source>Prey growth rate (a)</source>
+        <translation>Beute-Wachstumsrate (a)</translation>
+    </message>
+    <message>
+        <source>Natural growth rate of prey in the absence of predation</source>
+        <translation>Natürliche Wachstumsrate der Beute, wenn keine Räuber sie jagen</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pro Jahr</translation>
+    </message>
+    <message>
+        <source>Carrying capacity (K)</source>
+        <translation>Umweltkapazität (K)</translation>
+    </message>
+    <message>
+        <source>Carrying capacity of prey: the largest population its habitat can support</source>
+        <translation>Umweltkapazität der Beute: die größte Population, die ihr Lebensraum ernähren kann</translation>
+    </message>
+    <message>
+        <source>Carrying capacity (K), individuals</source>
+        <translation>Umweltkapazität (K), Individuen</translation>
+    </message>
+    <message>
+        <source>Predator:</source>
+        <translation>Räuber:</translation>
+    </message>
+    <message>
+        <source>Predator species name</source>
+        <translation>Name der Räuberart</translation>
+    </message>
+    <message>
+        <source>Initial population (P0)</source>
+        <translation>Anfangspopulation (P0)</translation>
+    </message>
+    <message>
+        <source>Initial size of predator population</source>
+        <translation>Anfangsgröße der Räuberpopulation</translation>
+    </message>
+    <message>
+        <source>Initial predator population (P0), individuals</source>
+        <translation>Anfangspopulation der Räuber (P0), Individuen</translation>
+    </message>
+    <message>
+        <source>Predator death rate (c)</source>
+        <translation>Räuber-Sterberate (c)</translation>
+    </message>
+    <message>
+        <source>Natural death rate of predator in the absence of food (prey)</source>
+        <translation>Natürliche Sterberate der Räuber ohne Nahrung (Beute)</translation>
+    </message>
+    <message>
+        <source>Predator/Prey values</source>
+        <translation>Räuber-Beute-Werte</translation>
+    </message>
+    <message>
+        <source>Predation death rate (b)</source>
+        <translation>Erbeutungsrate (b)</translation>
+    </message>
+    <message>
+        <source>Death rate per encounter of prey due to predation</source>
+        <translation>Sterberate der Beute durch Erbeutung, je Begegnung</translation>
+    </message>
+    <message>
+        <source>Predation growth rate (d)</source>
+        <translation>Räuber-Zuwachsrate (d)</translation>
+    </message>
+    <message>
+        <source>Predator growth rate per 1 prey eaten</source>
+        <translation>Zuwachsrate der Räuber je gefressenem Beutetier</translation>
+    </message>
+    <message>
+        <source>Time period:</source>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Simulation duration (time period to consider)</source>
+        <translation>Dauer der Simulation (der betrachtete Zeitraum)</translation>
+    </message>
+    <message>
+        <source>Time period, years</source>
+        <translation>Zeitraum, Jahre</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple</source>
+        <translation>B&amp;eispiel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Use &amp;logistic growth for prey</source>
+        <translation>&amp;Logistisches Wachstum der Beute</translation>
+    </message>
+    <message>
+        <source>Use &amp;alternate formulae</source>
+        <translation>&amp;Alternative Formeln verwenden</translation>
+    </message>
+    <message>
+        <source>Simulation &amp;time interval ...</source>
+        <translation>&amp;Zeitintervall der Simulation ...</translation>
+    </message>
+    <message>
+        <source>&amp;Biology help</source>
+        <translation>&amp;Biologie-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Program help</source>
+        <translation>&amp;Programmhilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Start or stop the run (%1)</source>
+        <translation>Simulation starten oder beenden (%1)</translation>
+    </message>
+    <message>
+        <source>Pause or resume the run (%1)</source>
+        <translation>Simulation anhalten oder fortsetzen (%1)</translation>
+    </message>
+    <message>
+        <source>Plot both populations against time (%1)</source>
+        <translation>Beide Populationen über der Zeit zeichnen (%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an edit&apos;s accessible name: its caption, its unit</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Fauvelin lessons (*.fvl)</source>
+        <translation>Fauvelin-Lektionen (*.fvl)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Lektion speichern</translation>
+    </message>
+    <message>
+        <source>Lesson: %1</source>
+        <translation>Lektion: %1</translation>
+    </message>
+    <message>
+        <source>Prey growth rate (α)</source>
+        <translation>Beute-Wachstumsrate (α)</translation>
+    </message>
+    <message>
+        <source>Predator death rate (γ)</source>
+        <translation>Räuber-Sterberate (γ)</translation>
+    </message>
+    <message>
+        <source>Predation death rate (β)</source>
+        <translation>Erbeutungsrate (β)</translation>
+    </message>
+    <message>
+        <source>Predation efficiency rate (ε)</source>
+        <translation>Verwertungseffizienz (ε)</translation>
+    </message>
+    <message>
+        <source>Simulation time interval</source>
+        <translation>Zeitintervall der Simulation</translation>
+    </message>
+    <message>
+        <source>Simulation time in sec for 1 year real time</source>
+        <translation>Echtzeit in Sekunden für 1 simuliertes Jahr</translation>
+    </message>
+    <message>
+        <source>About &quot;Fauvelin&quot;</source>
+        <translation>Über „Fauvelin“</translation>
+    </message>
+    <message>
+        <source>Biology simulation:</source>
+        <translation>Biologiesimulation:</translation>
+    </message>
+    <message>
+        <source>Predator-prey (Lotka–Volterra) model.</source>
+        <translation>Räuber-Beute-Modell (Lotka–Volterra).</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Graphics problem</source>
+        <translation>Grafikproblem</translation>
+    </message>
+    <message>
+        <source>Stochastic run</source>
+        <translation>Stochastischer Lauf</translation>
+    </message>
+    <message>
+        <source>Random seed</source>
+        <translation>Zufalls-Startwert</translation>
+    </message>
+    <message>
+        <source>Seed of the stochastic run, a whole number from 0 to %1: the same seed gives the same run</source>
+        <translation>Startwert des stochastischen Laufs, eine ganze Zahl von 0 bis %1: derselbe Startwert ergibt denselben Lauf</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to %1.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>Computing the stochastic run…</source>
+        <translation>Der stochastische Lauf wird berechnet…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stochastic run, seed %1</source>
+        <translation>Stochastischer Lauf, Startwert %1</translation>
+    </message>
+    <message>
+        <source>   stochastic run, seed %1</source>
+        <translation>   stochastischer Lauf, Startwert %1</translation>
+    </message>
+    <message>
+        <source>&amp;Stochastic run (whole animals)</source>
+        <translation>&amp;Stochastischer Lauf (ganze Tiere)</translation>
+    </message>
+    <message>
+        <source>&amp;Random seed (%1)…</source>
+        <translation>Zufalls-Start&amp;wert (%1)…</translation>
+    </message>
+</context>
+<context>
+    <name>TfFvlG</name>
+    <message>
+        <source>Biology simulation: Predator–prey model</source>
+        <translation>Biologiesimulation: Räuber-Beute-Modell</translation>
+    </message>
+    <message>
+        <source>Predator-prey model: Some prey and some predator.</source>
+        <translation>Räuber-Beute-Modell: eine Beute und ein Räuber.</translation>
+    </message>
+    <message>
+        <source>Lotka-Volterra values:</source>
+        <translation>Lotka-Volterra-Werte:</translation>
+    </message>
+    <message>
+        <source>Graph of both populations against time</source>
+        <translation>Diagramm beider Populationen über der Zeit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Time plot</source>
+        <translation>Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Phase plane</source>
+        <translation>Phasenebene</translation>
+    </message>
+    <message>
+        <source>Keep this run</source>
+        <translation>Diesen Lauf behalten</translation>
+    </message>
+    <message>
+        <source>Clear kept runs</source>
+        <translation>Behaltene Läufe entfernen</translation>
+    </message>
+    <message>
+        <source>Show accurate solution</source>
+        <translation>Genaue Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>Als PNG speichern…</translation>
+    </message>
+    <message>
+        <source>Save the plot as PNG</source>
+        <translation>Diagramm als PNG speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save as PNG, twice as sharp…</source>
+        <translation>Als PNG speichern, doppelt so scharf…</translation>
+    </message>
+    <message>
+        <source>Save the plot as PNG, twice as sharp</source>
+        <translation>Diagramm als PNG speichern, doppelt so scharf</translation>
+    </message>
+    <message>
+        <source>Save as SVG…</source>
+        <translation>Als SVG speichern…</translation>
+    </message>
+    <message>
+        <source>Save the plot as SVG</source>
+        <translation>Diagramm als SVG speichern</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export samples as CSV…</source>
+        <translation>Werte als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export the samples as CSV</source>
+        <translation>Die Werte als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Draws an accurate solution of the same equations thin and grey under the Euler run, and says how far the Euler run drifts from it.</source>
+        <translation>Zeichnet eine genaue Lösung derselben Gleichungen dünn und grau unter den Euler-Lauf und gibt an, wie weit der Euler-Lauf von ihr abweicht.</translation>
+    </message>
+    <message>
+        <source>Predators against prey. The classical orbit closes, but the Euler method takes fixed steps along the tangent, which leads out of each orbit onto a slightly larger one: the orbit drawn spirals slowly outward instead.</source>
+        <translation>Räuber gegen Beute. Die klassische Bahn schließt sich, doch das Euler-Verfahren geht feste Schritte entlang der Tangente, die aus jeder Bahn auf eine etwas größere hinausführt: Die gezeichnete Bahn windet sich stattdessen langsam spiralförmig nach außen.</translation>
+    </message>
+    <message>
+        <source>A run with a single species has no phase plane: it needs both prey and predators at the start.</source>
+        <translation>Ein Lauf mit nur einer Art hat keine Phasenebene: Dazu braucht es zu Beginn Beute und Räuber.</translation>
+    </message>
+    <message>
+        <source>Phase plane: predators against prey</source>
+        <translation>Phasenebene: Räuber gegen Beute</translation>
+    </message>
+    <message>
+        <source>phase-plane</source>
+        <translation>Phasenebene</translation>
+    </message>
+    <message>
+        <source>time-plot</source>
+        <translation>Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Print the plot</source>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TfFvlH</name>
+    <message>
+        <source>Predator–prey model</source>
+        <translation>Räuber-Beute-Modell</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>
