@@ -1,5 +1,6 @@
 #include "plot_description.h"
 
+#include "equilibrium.h"
 #include "numbers.h"
 
 #include <QCoreApplication>
@@ -53,4 +54,19 @@ QString plotDescription(const QString& PreyName, const QString& PredatorName, qi
                                                    "%3 in year %4, lowest %5 in year %6."),
                                PredatorName, Times, Predators);
     return sentences.join(u' ');
+}
+
+QString phasePlaneDescription(const ParameterSet& parameters) {
+    if (!(parameters.Prey0 > 0 && parameters.Predator0 > 0))
+        return {};
+    const auto point = equilibrium(parameters);
+    if (!point)
+        return {};
+    if (point->kind == Equilibrium::Kind::PreyOnly)
+        return PlotDescription::tr("In the phase plane the predators die out and the prey "
+                                   "settle at their carrying capacity, N = %1.")
+            .arg(oneDecimal(point->N));
+    return PlotDescription::tr("In the phase plane the equilibrium lies at "
+                               "N* = %1, P* = %2.")
+        .arg(oneDecimal(point->N), oneDecimal(point->P));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "integrator.h"
+#include "parameter_set.h"
 
 #include <QString>
 
@@ -11,3 +12,7 @@
 QString plotDescription(const QString& PreyName, const QString& PredatorName, qint32 Years,
                         const TSimulationValues& Times, const TSimulationValues& Preys,
                         const TSimulationValues& Predators);
+
+// The sentence the phase plane adds for a run with both species: where its equilibrium lies
+// (or that the predators die out and the prey settle at K); empty where it has none.
+QString phasePlaneDescription(const ParameterSet& parameters);

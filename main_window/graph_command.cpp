@@ -22,6 +22,8 @@ void TfFvl::btGraphClick(QObject*) {
         return;
     }
     graph_->showRun(PlotRun{parameters, Steps, Times, Preys, Predators}, dialogs_);
-    graph_->describePlot(plotDescription(PreyName, PredatorName, Years, Times, Preys, Predators));
+    const QString phasePlane = phasePlaneDescription(parameters);
+    graph_->describePlot(plotDescription(PreyName, PredatorName, Years, Times, Preys, Predators) +
+                         (phasePlane.isEmpty() ? QString() : u' ' + phasePlane));
     graph_->showModeless();
 }

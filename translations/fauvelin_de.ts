@@ -346,6 +346,14 @@
         <source>Predator %1, in red: starts at %2, highest %3 in year %4, lowest %5 in year %6.</source>
         <translation>Räuber %1, rot: Anfangswert %2, Höchstwert %3 im Jahr %4, Tiefstwert %5 im Jahr %6.</translation>
     </message>
+    <message>
+        <source>In the phase plane the predators die out and the prey settle at their carrying capacity, N = %1.</source>
+        <translation>In der Phasenebene sterben die Räuber aus, und die Beute pendelt sich bei ihrer Kapazitätsgrenze N = %1 ein.</translation>
+    </message>
+    <message>
+        <source>In the phase plane the equilibrium lies at N* = %1, P* = %2.</source>
+        <translation>In der Phasenebene liegt das Gleichgewicht bei N* = %1, P* = %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlotExport</name>

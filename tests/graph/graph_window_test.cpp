@@ -303,7 +303,8 @@ TEST_F(Graph, ThePlotDescribesThePeriodAndEachSpeciesExtremesByTheSeries) {
     EXPECT_EQ(description, "Both populations against time over 20 years. Prey hare, in blue: "
                            "starts at 35, highest 68.5 in year 12.3, lowest 9.6 in year 16.2. "
                            "Predator lynx, in red: starts at 5, highest 56.8 in year 13.9, "
-                           "lowest 4.9 in year 19.9.");
+                           "lowest 4.9 in year 19.9. In the phase plane the equilibrium lies at "
+                           "N* = 30, P* = 21.2.");
 
     // The same figures, taken from the series at one decimal.
     const auto extremes = [&](const TSimulationValues& values) {
@@ -326,6 +327,17 @@ TEST_F(Graph, ThePlotDescribesThePeriodAndEachSpeciesExtremesByTheSeries) {
     main->btGraph->click();
     EXPECT_EQ(graph->imGraph->accessibleDescription().count("in red"), 0);
     EXPECT_EQ(graph->imGraph->accessibleDescription().count("Prey hare"), 1);
+    EXPECT_EQ(graph->imGraph->accessibleDescription().count("phase plane"), 0);
+
+    // Logistic growth with K below the predators' threshold c/d = 30: they die out.
+    choose(main->mFileSample);
+    choose(main->mSettingsLogistic);
+    main->edPreyCarryingCapacity->setText("20");
+    main->btGraph->click();
+    EXPECT_TRUE(graph->imGraph->accessibleDescription().endsWith(
+        "In the phase plane the predators die out and the prey settle at their carrying "
+        "capacity, N = 20."))
+        << graph->imGraph->accessibleDescription().toStdString();
 }
 
 } // namespace
