@@ -8,6 +8,7 @@
 #include "plot_export.h"
 #include "plot_print.h"
 #include "run_csv.h"
+#include "stochastic_overlay.h"
 #include "whole_file.h"
 
 #include <QAction>
@@ -119,6 +120,7 @@ void TfFvlG::createCommands() {
 void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     dialogs_ = &dialogs;
     run_ = std::move(run);
+    stochastic_.reset();
     reference_.reset();
     runKept_ = false;
     redraw();
@@ -170,9 +172,29 @@ const ReferenceSolution* TfFvlG::reference() {
     return &*reference_;
 }
 
+void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs) {
+    dialogs_ = &dialogs;
+    run_ = std::move(deterministic);
+    stochastic_ = std::move(stochastic);
+    reference_.reset();
+    runKept_ = false;
+    redraw();
+}
+
 void TfFvlG::redraw() {
     if (!run_)
         return;
+    if (stochastic_) {
+        drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
+            if (shownView() == View::PhasePlane)
+                stochasticPhasePlaneDraw(canvas, g, *run_, *stochastic_);
+            else
+                stochasticTimePlotDraw(canvas, g, *run_, *stochastic_);
+        });
+        stDrift->setVisible(false);
+        updateControls();
+        return;
+    }
     const ReferenceSolution* accurate = reference();
     std::optional<PlotRun> referenceRun;
     if (accurate != nullptr)

@@ -40,6 +40,9 @@ public:
     // Plots a run in the view chosen, over the kept runs; file, print and error dialogs go
     // through `dialogs`.
     void showRun(PlotRun run, DialogService& dialogs);
+    // Plots a stochastic run over the deterministic run of the same parameters, in the view
+    // chosen; the kept runs and the accurate solution wait until the next showRun.
+    void showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs);
     // The plot's text alternative, for a screen reader.
     void describePlot(const QString& description);
     // Shows the window modelessly and brings it to the front.
@@ -99,7 +102,8 @@ private:
     View view_ = View::Time;
     KeptRuns kept_;
     std::optional<PlotRun> run_;
-    bool runKept_ = false; // the run shown is among the kept runs
+    std::optional<PlotRun> stochastic_; // drawn over run_ while it is set
+    bool runKept_ = false;              // the run shown is among the kept runs
     bool showAccurate_ = false;
     std::optional<ReferenceSolution> reference_; // of run_, made when first shown
     DialogService* dialogs_ = nullptr;

@@ -198,9 +198,7 @@ void TfFvl::graphStochasticRun(const ParameterSet& parameters) {
                                  run.Predators};
         graph_->setCaptions(graphTitle(p),
                             parameterLine(p) + tr("   stochastic run, seed %1").arg(seed));
-        graph_->drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
-            stochasticTimePlotDraw(canvas, g, deterministic, stochastic);
-        });
+        graph_->showStochasticRun(deterministic, stochastic, dialogs_);
         graph_->showModeless();
     });
 }

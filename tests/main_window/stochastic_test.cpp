@@ -175,6 +175,23 @@ TEST_F(Stochastic, GraphDrawsTheRunOverTheDeterministicOne) {
         }
     EXPECT_GT(blue, 200) << "the stochastic hares";
     EXPECT_GT(pale, 200) << "the deterministic curves, thin and pale";
+
+    // The phase plane shows the same two runs, and keeps them when the window redraws.
+    const QImage timePlot = bitmap.copy();
+    graph->rbPhasePlane->click();
+    const QImage phasePlane = graph->plotBitmap().copy();
+    EXPECT_NE(phasePlane, timePlot);
+    int purple = 0;
+    for (int y = 0; y < phasePlane.height(); ++y)
+        for (int x = 0; x < phasePlane.width(); ++x)
+            purple += qBlue(phasePlane.pixel(x, y)) > 100 && qRed(phasePlane.pixel(x, y)) > 100 &&
+                              qGreen(phasePlane.pixel(x, y)) < 60
+                          ? 1
+                          : 0;
+    EXPECT_GT(purple, 100) << "the stochastic orbit";
+    EXPECT_TRUE(graph->stLV->text().endsWith("stochastic run, seed 1"));
+    graph->rbTimePlot->click();
+    EXPECT_EQ(graph->plotBitmap(), timePlot);
 }
 
 } // namespace
