@@ -8,7 +8,6 @@
 #include "fvl_main.h"
 #include "handler_guard.h"
 #include "stochastic_job.h"
-#include "stochastic_overlay.h"
 
 #include <QLabel>
 #include <QPointer>
