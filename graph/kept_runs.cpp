@@ -24,8 +24,14 @@ struct KeptRunTexts {
     Q_DECLARE_TR_FUNCTIONS(KeptRunTexts)
 };
 
-void drawKeptCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
-                   const TSimulationValues& values, qint32 years, double M) {
+bool hasSamples(const PlotRun& run) {
+    return !run.Times.empty() && !run.Preys.empty() && !run.Predators.empty();
+}
+
+} // namespace
+
+void drawRunCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
+                  const TSimulationValues& values, qint32 years, double M) {
     const std::size_t samples = std::min(
         {static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Times.size(), values.size()});
     const double width = g.XRight - g.XLeft;
@@ -39,12 +45,6 @@ void drawKeptCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
             canvas.LineTo(x, y);
     }
 }
-
-bool hasSamples(const PlotRun& run) {
-    return !run.Times.empty() && !run.Preys.empty() && !run.Predators.empty();
-}
-
-} // namespace
 
 void KeptRuns::keep(PlotRun run) {
     if (runs_.size() == kMaxKeptRuns)
@@ -162,7 +162,7 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
                 if ((*values)[0] == 0)
                     continue;
                 canvas.setPenColor(paler(color));
-                drawKeptCurve(canvas, g, run, *values, p.Years, M);
+                drawRunCurve(canvas, g, run, *values, p.Years, M);
             }
         }
         canvas.setPenStyle(Canvas::PenStyle::Solid);
@@ -171,7 +171,7 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
             canvas.setPenColor(kReferenceColor);
             for (const TSimulationValues* values : {&reference->Preys, &reference->Predators})
                 if ((*values)[0] != 0)
-                    drawKeptCurve(canvas, g, *reference, *values, p.Years, M);
+                    drawRunCurve(canvas, g, *reference, *values, p.Years, M);
         }
     }
     graphDrawCurvesScaled(canvas, current.Steps, p.Years, g.XLeft, g.XRight, g.YTop, g.YBottom,

@@ -25,6 +25,11 @@ private:
     std::vector<PlotRun> runs_;
 };
 
+// One series of a run as a polyline over the plot area, in the current pen: time 0 at XLeft,
+// `years` at XRight, 0 at YBottom and M at YTop; samples past `years` are left out.
+void drawRunCurve(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& run,
+                  const TSimulationValues& values, qint32 years, double M);
+
 // What sets a kept run apart from the current one, for its legend entry: the settings that
 // differ, with the kept run's values ("a=0.6", "K=200", "N₀=40  P₀=8"), up to three of them;
 // with more, or none, the kept run's parameter values.

@@ -1,6 +1,7 @@
 #include "stochastic_overlay.h"
 
 #include "die_out.h"
+#include "kept_runs.h"
 #include "phase_plot.h"
 #include "plot_pixel.h"
 
@@ -12,23 +13,6 @@ namespace {
 std::size_t sampleCount(const PlotRun& run) {
     return std::min({static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Times.size(),
                      run.Preys.size(), run.Predators.size()});
-}
-
-// A thin pale curve of the deterministic run, over the period `years`.
-void drawThinCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
-                   const TSimulationValues& values, TColor color, qint32 years, double M) {
-    canvas.setPenColor(paler(color, 60));
-    const double width = g.XRight - g.XLeft;
-    const double height = g.YBottom - g.YTop;
-    const std::size_t samples = sampleCount(run);
-    for (std::size_t i = 0; i < samples && run.Times[i] <= years; ++i) {
-        const int x = g.XLeft + plotPixel(width * (run.Times[i] / years));
-        const int y = g.YBottom - plotPixel(height * (values[i] / M));
-        if (i == 0)
-            canvas.MoveTo(x, y);
-        else
-            canvas.LineTo(x, y);
-    }
 }
 
 // The die-out lines at the top right, the prey's first; with `years`, a mark on the time axis
@@ -74,9 +58,11 @@ void stochasticTimePlotDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun
                               plotScaleMaximum(stochastic.Preys, stochastic.Predators));
     canvas.setPenWidth(1);
     if (deterministic.Preys[0] != 0)
-        drawThinCurve(canvas, g, deterministic, deterministic.Preys, clBlue, p.Years, M);
+        canvas.setPenColor(paler(clBlue, 60));
+    drawRunCurve(canvas, g, deterministic, deterministic.Preys, p.Years, M);
     if (deterministic.Predators[0] != 0)
-        drawThinCurve(canvas, g, deterministic, deterministic.Predators, clRed, p.Years, M);
+        canvas.setPenColor(paler(clRed, 60));
+    drawRunCurve(canvas, g, deterministic, deterministic.Predators, p.Years, M);
     graphDrawCurvesScaled(canvas, stochastic.Steps, p.Years, g.XLeft, g.XRight, g.YTop, g.YBottom,
                           stochastic.Times, stochastic.Preys, stochastic.Predators, M);
     drawDieOuts(canvas, g, stochastic, p.Years);
