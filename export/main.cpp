@@ -159,19 +159,6 @@ bool nameIsAsTyped(const QString& file, int argc, char** argv) {
     return false;
 }
 
-// Writes all of data; a write that stops short (a disk that fills up) is retried with the
-// rest, which then fails with the reason.
-bool writeAll(QIODevice& out, const QByteArray& data) {
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 chunk = out.write(data.constData() + written, data.size() - written);
-        if (chunk <= 0)
-            return false;
-        written += chunk;
-    }
-    return true;
-}
-
 using Producer = std::function<bool(QIODevice&)>;
 
 // Writes straight to standard output (no file named) or to a device or a pipe: checked to the

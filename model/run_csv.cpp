@@ -1,5 +1,7 @@
 #include "run_csv.h"
 
+#include "whole_file.h"
+
 #include <QBuffer>
 
 #include <charconv>
@@ -25,14 +27,9 @@ bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulati
                               : "t,prey,predator\n");
     text.reserve(kPiece + 256);
     const auto flush = [&] {
-        for (qsizetype written = 0; written < text.size();) {
-            const qint64 chunk = out.write(text.constData() + written, text.size() - written);
-            if (chunk <= 0)
-                return false;
-            written += chunk;
-        }
+        const bool written = writeAll(out, text);
         text.clear();
-        return true;
+        return written;
     };
     const std::size_t last = times.empty() ? 0 : times.size() - 1;
     for (std::size_t i = 0; !times.empty() && i <= last; ++i) {

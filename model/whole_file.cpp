@@ -7,18 +7,18 @@
 
 #include <unistd.h>
 
+bool writeAll(QIODevice& out, const QByteArray& bytes) {
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 chunk = out.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0)
+            return false;
+        written += chunk;
+    }
+    return true;
+}
+
 QString writeWholeFile(const QString& fileName, const QByteArray& bytes) {
-    return writeWholeFile(fileName, [&bytes](QIODevice& file) {
-        // A write the disk takes only in part is retried with the rest, which then fails with
-        // the reason.
-        for (qint64 written = 0; written < bytes.size();) {
-            const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-            if (chunk <= 0)
-                return false;
-            written += chunk;
-        }
-        return true;
-    });
+    return writeWholeFile(fileName, [&bytes](QIODevice& file) { return writeAll(file, bytes); });
 }
 
 QString writeWholeFile(const QString& fileName, const std::function<bool(QIODevice&)>& produce) {

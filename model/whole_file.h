@@ -6,6 +6,10 @@
 
 #include <functional>
 
+// Writes all of `bytes` to `out`; a write that stops short (a disk that fills up) is retried
+// with the rest, which then fails with the reason (out.errorString()).
+bool writeAll(QIODevice& out, const QByteArray& bytes);
+
 // Writes a file whole or not at all: the bytes go to a temporary file beside it, which
 // replaces the file only once every byte is written, flushed and on the disk. Returns an
 // empty text when the file is written, else the reason it is not (the file is then as it
