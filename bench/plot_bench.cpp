@@ -5,7 +5,6 @@
 #include "plot.h"
 #include "png_file.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -50,13 +49,9 @@ BENCHMARK(BM_DrawPlot)
 
 void BM_SavePng(benchmark::State& state) {
     const QImage image = draw(run(static_cast<qint32>(state.range(0))), 1);
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        writePng(image, &buffer);
-        bytes = buffer.size();
-    }
+    qsizetype bytes = 0;
+    for (auto _ : state)
+        bytes = pngBytes(image).value_or(QByteArray()).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_SavePng)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -29,13 +29,7 @@ QString saveWhole(const QString& fileName, const std::optional<QByteArray>& byte
 } // namespace
 
 std::optional<QByteArray> plotPng(Canvas& canvas, int scale) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const QImage image = scale == 1 ? canvas.bitmap() : canvas.render(scale);
-    if (!writePng(image, &buffer))
-        return std::nullopt;
-    return bytes;
+    return pngBytes(scale == 1 ? canvas.bitmap() : canvas.render(scale));
 }
 
 QString savePlotPng(Canvas& canvas, const QString& fileName, int scale) {

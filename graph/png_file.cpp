@@ -1,25 +1,75 @@
 #include "png_file.h"
 
-#include <QImageWriter>
+#include <png.h>
+
+#include <csetjmp>
 
 namespace {
 
-// Qt's compression setting for PNG: 0 to 100, mapped onto zlib's levels 0 to 9.
-constexpr int kCompression = 33;
+constexpr int kZlibLevel = 3;
 
-bool write(QImageWriter& writer, const QImage& picture) {
-    writer.setCompression(kCompression);
-    return writer.write(picture);
+void appendBytes(png_structp png, png_bytep data, size_t length) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+}
+
+void noFlush(png_structp) {}
+
+[[noreturn]] void fail(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+png_uint_32 dotsPerMetre(int dots) {
+    return dots > 0 ? static_cast<png_uint_32>(dots) : 0;
+}
+
+// libpng reports an error with a long jump back into this function, so nothing here may need
+// a destructor: the rows (R, G, B[, A] bytes) and the output are made by the caller.
+bool encode(const QImage& rows, QByteArray* bytes) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
+    if (png == nullptr)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, bytes, appendBytes, noFlush);
+    const bool alpha = rows.format() == QImage::Format_RGBA8888;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()),
+                 static_cast<png_uint_32>(rows.height()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (rows.dotsPerMeterX() > 0 && rows.dotsPerMeterY() > 0)
+        png_set_pHYs(png, info, dotsPerMetre(rows.dotsPerMeterX()),
+                     dotsPerMetre(rows.dotsPerMeterY()), PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, kZlibLevel);
+    png_write_info(png, info);
+    for (int y = 0; y < rows.height(); ++y)
+        // libpng filters a copy of the row; the picture is not written to.
+        png_write_row(png, const_cast<png_bytep>(rows.constScanLine(y)));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 } // namespace
 
-bool writePng(const QImage& picture, const QString& fileName) {
-    QImageWriter writer(fileName, "png");
-    return write(writer, picture);
-}
-
-bool writePng(const QImage& picture, QIODevice* device) {
-    QImageWriter writer(device, "png");
-    return write(writer, picture);
+std::optional<QByteArray> pngBytes(const QImage& picture) {
+    if (picture.isNull())
+        return std::nullopt;
+    const QImage rows = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                                          : QImage::Format_RGB888);
+    QByteArray bytes;
+    bytes.reserve(64 * 1024);
+    if (!encode(rows, &bytes))
+        return std::nullopt;
+    return bytes;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QIODevice>
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 
-// A picture as a PNG file, lossless, compressed with zlib's level 3: a third faster to write
-// than Qt's default level for a plot, at 1.4 times the size (about 40 kB for 1140 × 600).
-// False when it cannot be written.
-bool writePng(const QImage& picture, const QString& fileName);
-bool writePng(const QImage& picture, QIODevice* device);
+#include <optional>
+
+// A picture as the bytes of a PNG file, lossless: 8-bit RGB, or RGBA when the picture has an
+// alpha channel, with the picture's resolution. Every row takes the same filter (its
+// difference from the row above, which suits a plot's flat areas and straight lines) and
+// zlib's level 3: a third of the time of trying every filter on every row, at about the same
+// size (35 to 40 kB for a 1140 × 600 plot). Nothing when libpng cannot encode it.
+std::optional<QByteArray> pngBytes(const QImage& picture);
