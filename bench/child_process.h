@@ -22,12 +22,15 @@ namespace child {
 
 struct Run {
     double seconds = 0;
-    long peakKiB = 0; // largest resident set
+    long peakKiB = 0;         // largest resident set
+    double signalSeconds = 0; // until the program wrote to descriptor 3, when it was asked to
 };
 
 // Runs the program with its arguments, standard output and error to /dev/null, under the
-// offscreen platform. Exits the benchmark when the program does not end with status 0.
-inline Run run(const std::vector<std::string>& command) {
+// offscreen platform. Exits the benchmark when the program does not end with status 0. With
+// `signalled`, the program gets a pipe as descriptor 3 and the time until its first byte there
+// is kept as well.
+inline Run run(const std::vector<std::string>& command, bool signalled = false) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::vector<char*> argv;
     for (const std::string& word : command)
@@ -37,11 +40,32 @@ inline Run run(const std::vector<std::string>& command) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int pipeEnds[2] = {-1, -1};
+    if (signalled) {
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            std::perror("pipe");
+            std::exit(1);
+        }
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
+    }
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         std::fprintf(stderr, "cannot start %s\n", argv[0]);
         std::exit(1);
+    }
+    double signalSeconds = 0;
+    if (signalled) {
+        close(pipeEnds[1]);
+        char byte = 0;
+        const ssize_t got = read(pipeEnds[0], &byte, 1);
+        signalSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        close(pipeEnds[0]);
+        if (got != 1) {
+            std::fprintf(stderr, "%s ended without telling\n", argv[0]);
+            std::exit(1);
+        }
     }
     int status = 0;
     rusage usage{};
@@ -52,7 +76,7 @@ inline Run run(const std::vector<std::string>& command) {
         std::fprintf(stderr, "%s ended with status %d\n", argv[0], status);
         std::exit(1);
     }
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss, signalSeconds};
 }
 
 inline double median(std::vector<double> values) {
@@ -67,13 +91,18 @@ struct Pair {
     Run a, b;
     double ratio = 0;       // of times
     double memoryRatio = 0; // of peak resident memory
+    double signalRatio = 0; // of the times until the signal, when asked for
 };
-inline Pair paired(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                   int pairs) {
-    std::vector<double> ta, tb, ma, mb, ratios, memoryRatios;
+inline Pair paired(const std::vector<std::string>& a, const std::vector<std::string>& b, int pairs,
+                   bool signalled = false) {
+    std::vector<double> ta, tb, ma, mb, sa, sb, ratios, memoryRatios, signalRatios;
     for (int i = 0; i < pairs; ++i) {
-        const Run ra = run(a);
-        const Run rb = run(b);
+        const Run ra = run(a, signalled);
+        const Run rb = run(b, signalled);
+        sa.push_back(ra.signalSeconds);
+        sb.push_back(rb.signalSeconds);
+        if (signalled)
+            signalRatios.push_back(rb.signalSeconds / ra.signalSeconds);
         ta.push_back(ra.seconds);
         tb.push_back(rb.seconds);
         ma.push_back(static_cast<double>(ra.peakKiB));
@@ -81,10 +110,11 @@ inline Pair paired(const std::vector<std::string>& a, const std::vector<std::str
         ratios.push_back(rb.seconds / ra.seconds);
         memoryRatios.push_back(static_cast<double>(rb.peakKiB) / static_cast<double>(ra.peakKiB));
     }
-    return {{median(ta), static_cast<long>(median(ma))},
-            {median(tb), static_cast<long>(median(mb))},
+    return {{median(ta), static_cast<long>(median(ma)), median(sa)},
+            {median(tb), static_cast<long>(median(mb)), median(sb)},
             median(ratios),
-            median(memoryRatios)};
+            median(memoryRatios),
+            signalled ? median(signalRatios) : 0};
 }
 
 } // namespace child

@@ -1,7 +1,8 @@
 // What the plot adds to an export: fauvelin-export with --png against the same export
 // without it, as whole processes. Both print the captions and write no CSV, so the difference
 // is the drawing and the PNG file. Then a CSV export against a plain C program that prints the
-// same rows, and the peak memory of a full CSV against one of every 240th sample.
+// same rows, and the peak memory of a full CSV against one of every 240th sample. Beside the
+// ratios, their floors: what Qt alone costs the same processes before they do any work.
 
 #include "child_process.h"
 
@@ -26,11 +27,22 @@ int main() {
                     c.years, p.ratio, p.b.seconds * 1e3, p.a.seconds * 1e3, c.goal);
     }
     std::remove(png.c_str());
+    const child::Pair text = child::paired(
+        {FAUVELIN_EXPORT, "--sample", "--years", "20", "--captions"}, {QT_FLOOR, "text"}, 41);
+    std::printf("  floor: a QGuiApplication measuring one text / export, 20 years: %.3f  (%.1f ms "
+                "/ %.1f ms)\n",
+                text.ratio, text.b.seconds * 1e3, text.a.seconds * 1e3);
 
     const child::Pair floor =
         child::paired({CSV_BASELINE, "20"}, {FAUVELIN_EXPORT, "--sample", "--csv", "-"}, 41);
     std::printf("CSV export / C program, 20 years: %.3f  (%.1f ms / %.1f ms; goal at most 1.3)\n",
                 floor.ratio, floor.b.seconds * 1e3, floor.a.seconds * 1e3);
+    for (const auto& [name, program] : {std::pair{"the export tool's Qt libraries", QT_FLOOR},
+                                        std::pair{"QtCore alone", QT_CORE_FLOOR}}) {
+        const child::Pair qt = child::paired({CSV_BASELINE, "20"}, {program}, 41);
+        std::printf("  floor: %s, no work / C program, 20 years: %.3f  (%.1f ms / %.1f ms)\n", name,
+                    qt.ratio, qt.b.seconds * 1e3, qt.a.seconds * 1e3);
+    }
     const child::Pair memory = child::paired(
         {FAUVELIN_EXPORT, "--sample", "--years", "2000", "--every", "240", "--csv", "-"},
         {FAUVELIN_EXPORT, "--sample", "--years", "2000", "--csv", "-"}, 5);

@@ -1,6 +1,7 @@
 #include "plot.h"
 
 #include "axis_ticks.h"
+#include "curve_columns.h"
 #include "numbers.h"
 #include "plot_pixel.h"
 
@@ -13,44 +14,25 @@
 
 namespace {
 
-int pixel(double value) {
-    return plotPixel(value);
-}
-
-// The curve through the samples. Of the samples that fall in one pixel column one after
-// another only the first, the lowest, the highest and the last reach the canvas: it draws the
-// same stroke from them as from all (see Canvas), and a long run has hundreds in a column.
+// The curve through the samples, a pixel column at a time (see curveColumns).
 void drawCurve(Canvas& canvas, TColor color, std::size_t samples, qint32 years, qint32 xLeft,
                qint32 xRight, qint32 yTop, qint32 yBottom, const TSimulationValues& times,
                const TSimulationValues& values, double M) {
     canvas.setPenColor(color);
-    const double width = xRight - xLeft;
-    const double height = yBottom - yTop;
-    struct ColumnRun {
-        int x, entry, low, high, exit;
-    };
-    ColumnRun run{};
-    const auto drawRun = [&canvas](const ColumnRun& r) {
-        for (int y : {r.entry, r.low, r.high, r.exit})
-            canvas.LineTo(r.x, y);
-    };
-    for (std::size_t i = 0; i < samples; ++i) {
-        const int x = xLeft + pixel(width * (times[i] / years));
-        const int y = yBottom - pixel(height * (values[i] / M));
-        if (i == 0) {
-            canvas.MoveTo(x, y);
-            run = {x, y, y, y, y};
-        } else if (x != run.x) {
-            drawRun(run);
-            run = {x, y, y, y, y};
-        } else {
-            run.low = std::min(run.low, y);
-            run.high = std::max(run.high, y);
-            run.exit = y;
-        }
-    }
-    if (samples > 0)
-        drawRun(run);
+    const CurveMapping mapping{years,
+                               xLeft,
+                               static_cast<double>(xRight - xLeft),
+                               yBottom,
+                               static_cast<double>(yBottom - yTop),
+                               M};
+    const std::vector<CurveColumn> columns =
+        curveColumns(mapping, times.data(), values.data(), samples);
+    if (columns.empty())
+        return;
+    canvas.MoveTo(columns.front().x, columns.front().entry);
+    for (const CurveColumn& c : columns)
+        for (int y : {c.entry, c.low, c.high, c.exit})
+            canvas.LineTo(c.x, y);
 }
 
 } // namespace

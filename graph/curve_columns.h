@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstddef>
+#include <vector>
+
+// A curve of the plot as pixel columns. The samples that fall one after another in the same
+// pixel column reach the canvas as four points: the first (entry), the lowest and the highest
+// on the bitmap, and the last (exit). The canvas draws the same stroke from them as from all.
+struct CurveColumn {
+    int x, entry, low, high, exit;
+    bool operator==(const CurveColumn&) const = default;
+};
+
+// Where a sample lands: x = xLeft + pixel(width * (time / years)),
+// y = yBottom - pixel(height * (value / maximum)), each pixel rounded as plotPixel does.
+struct CurveMapping {
+    qint32 years;
+    qint32 xLeft;
+    double width;
+    qint32 yBottom;
+    double height;
+    double maximum;
+};
+
+// The columns of the first `samples` samples, from left to right as the times go. A long run
+// has hundreds of samples in a column; when the times rise and every value is finite, each
+// column's extent is found by searching, since x and y then move monotonically with time and
+// value, and only the values between are scanned for their extremes. Otherwise every sample is
+// placed in turn. Both give the same columns.
+std::vector<CurveColumn> curveColumns(const CurveMapping& mapping, const double* times,
+                                      const double* values, std::size_t samples);
