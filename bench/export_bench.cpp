@@ -37,7 +37,7 @@ int main() {
         child::paired({CSV_BASELINE, "20"}, {FAUVELIN_EXPORT, "--sample", "--csv", "-"}, 41);
     std::printf("CSV export / C program, 20 years: %.3f  (%.1f ms / %.1f ms; goal at most 1.3)\n",
                 floor.ratio, floor.b.seconds * 1e3, floor.a.seconds * 1e3);
-    for (const auto& [name, program] : {std::pair{"the export tool's Qt libraries", QT_FLOOR},
+    for (const auto& [name, program] : {std::pair{"QtCore, QtGui and QtSvg", QT_FLOOR},
                                         std::pair{"QtCore alone", QT_CORE_FLOOR}}) {
         const child::Pair qt = child::paired({CSV_BASELINE, "20"}, {program}, 41);
         std::printf("  floor: %s, no work / C program, 20 years: %.3f  (%.1f ms / %.1f ms)\n", name,

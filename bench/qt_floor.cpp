@@ -1,6 +1,7 @@
 // The floors under the export benchmarks: what a process pays for Qt before it does any work.
-//   bench_qt_floor        creates a QCoreApplication and ends, with the libraries
-//                         fauvelin-export loads (bench_qt_core_floor: with QtCore alone)
+//   bench_qt_floor        creates a QCoreApplication and ends, with QtGui and QtSvg loaded as
+//                         well, as a tool that draws needs them (bench_qt_core_floor: with
+//                         QtCore alone, as fauvelin-export loads it for numbers and captions)
 //   bench_qt_floor text   creates a QGuiApplication and measures one text in the plot's font,
 //                         which makes Qt read the system's fonts
 

@@ -1,14 +1,11 @@
 // fauvelin-export: one run of the predator-prey model from the command line, as numbers
 // (CSV), as the plot of the graph window (PNG) or as the graph window's captions.
 
-#include "canvas.h"
 #include "captions.h"
 #include "errors.h"
 #include "integrator.h"
 #include "lesson_panel.h"
-#include "phase_plot.h"
-#include "plot.h"
-#include "plot_export.h"
+#include "pictures.h"
 #include "reference_solution.h"
 #include "run_csv.h"
 #include "stochastic_run.h"
@@ -19,15 +16,16 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -192,8 +190,8 @@ int writeOutput(const std::optional<QString>& file, const QByteArray& data) {
     return writeOutput(file, [&data](QIODevice& out) { return writeAll(out, data); });
 }
 
-// Whether the options ask for a picture, which needs fonts and so a GUI application; numbers
-// and captions need none.
+// Whether the options ask for a picture, which needs fonts and so a GUI application and the
+// picture module; numbers and captions need neither.
 bool picturesWanted(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         const QByteArrayView argument(argv[i]);
@@ -202,6 +200,25 @@ bool picturesWanted(int argc, char* argv[]) {
                 return true;
     }
     return false;
+}
+
+// The picture module, where the install rules put it relative to the tool (the build tree has
+// the same layout). It stays loaded until the tool ends.
+const PictureModule* loadPictureModule() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path module = self.parent_path() / FAUVELIN_PICTURE_MODULE;
+    void* handle = error ? nullptr : ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    using Entry = const PictureModule* (*)();
+    const auto entry = handle != nullptr
+                           ? reinterpret_cast<Entry>(::dlsym(handle, kPictureModuleSymbol))
+                           : nullptr;
+    if (entry == nullptr) {
+        std::fprintf(stderr, "fauvelin-export: cannot load the picture module %s: %s\n",
+                     module.c_str(), error ? error.message().c_str() : ::dlerror());
+        return nullptr;
+    }
+    return entry();
 }
 
 // Qt's remark about a missing runtime folder (the offscreen platform as root, for example)
@@ -221,9 +238,12 @@ int main(int argc, char* argv[]) {
     // Drawing the plot needs fonts but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
-    const std::unique_ptr<QCoreApplication> application =
-        picturesWanted(argc, argv) ? std::make_unique<QGuiApplication>(argc, argv)
-                                   : std::make_unique<QCoreApplication>(argc, argv);
+    const PictureModule* pictureModule = nullptr;
+    if (picturesWanted(argc, argv) && (pictureModule = loadPictureModule()) == nullptr)
+        return kRunTimeError;
+    const std::unique_ptr<QCoreApplication> application(
+        pictureModule != nullptr ? pictureModule->makeApplication(argc, argv)
+                                 : new QCoreApplication(argc, argv));
 
     QCommandLineParser parser;
     for (const EditOption& option : kEditOptions)
@@ -364,21 +384,14 @@ int main(int argc, char* argv[]) {
         if (const int status = writeOutput(std::nullopt, lines.toUtf8()))
             return status;
     }
-    if (png || svg) {
-        const PlotGeometry geometry = plotGeometryFor(1140, 600);
-        Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
-        if (view == u"phase") {
-            const PlotRun run{parameters, steps, times, preys, predators};
-            if (!hasPhasePlane(run)) {
-                std::fprintf(stderr, "%s\n",
-                             qPrintable(QCoreApplication::translate(
-                                 "PhasePlot", "A run with a single species has no phase plane.")));
-                return kRunTimeError;
-            }
-            phasePlaneDraw(canvas, geometry, run);
-        } else {
-            graphDraw(canvas, geometry, parameters.PreyName, parameters.PredatorName, steps,
-                      parameters.Years, times, preys, predators);
+    if ((png || svg) && pictureModule != nullptr) {
+        Pictures pictures;
+        pictureModule->draw({parameters, steps, times, preys, predators, view == u"phase",
+                             scale == u"2" ? 2 : 1, png, svg},
+                            pictures);
+        if (!pictures.problem.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(pictures.problem));
+            return kRunTimeError;
         }
         const auto write = [](const QString& file, const std::optional<QByteArray>& picture) {
             if (!picture)
@@ -386,10 +399,10 @@ int main(int argc, char* argv[]) {
             return writeOutput(file, *picture);
         };
         if (png)
-            if (const int status = write(pngFile, plotPng(canvas, scale == u"2" ? 2 : 1)))
+            if (const int status = write(pngFile, pictures.png))
                 return status;
         if (svg)
-            if (const int status = write(svgFile, plotSvg(canvas, graphTitle(parameters))))
+            if (const int status = write(svgFile, pictures.svg))
                 return status;
     }
     if (csvWanted) {

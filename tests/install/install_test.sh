@@ -57,4 +57,8 @@ DISPLAY= "$prefix/bin/fauvelin-export" --sample --every 4800 --csv - > run.csv
 "$prefix/bin/fauvelin-export" --open "$prefix/share/fauvelin/lessons/hare-and-lynx.fvl" \
     --every 4800 --csv - | cmp - run.csv
 "$prefix/bin/fauvelin-export" --help | grep -q -- '--png FILE'
+# Its pictures come from the module installed with it.
+DISPLAY= "$prefix/bin/fauvelin-export" --sample --png plot.png --svg plot.svg
+[[ "$(head -c 8 plot.png | od -An -tx1 | tr -d ' ')" == 89504e470d0a1a0a && -s plot.svg ]] ||
+    { echo "the installed export tool writes no pictures"; exit 1; }
 echo "install tree is complete"

@@ -32,4 +32,9 @@ DISPLAY= "$root/usr/bin/fauvelin-export" --sample --csv - > package.csv
 DISPLAY= "$reference" --sample --csv - > reference.csv
 cmp package.csv reference.csv ||
     { echo "the packaged fauvelin-export computes another run than $reference"; exit 1; }
+# Its picture module is packaged too: the plot is the tested build's, byte for byte.
+DISPLAY= "$root/usr/bin/fauvelin-export" --sample --png package.png
+DISPLAY= "$reference" --sample --png reference.png
+cmp package.png reference.png ||
+    { echo "the packaged fauvelin-export draws another plot than $reference"; exit 1; }
 echo "$(basename "$deb") is complete and its export tool runs"
