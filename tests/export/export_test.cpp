@@ -435,3 +435,30 @@ TEST(Export, AnUnwritablePictureFailsWithTheFileNamed) {
 }
 
 } // namespace
+
+// A tool copied away from its picture module still writes numbers and captions; a picture
+// then fails with the module named, and writes nothing.
+TEST(Export, WithoutItsPictureModuleOnlyPicturesFail) {
+    QTemporaryDir folder;
+    const QString tool = folder.filePath("bin/fauvelin-export");
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("bin")));
+    ASSERT_TRUE(QFile::copy(FAUVELIN_EXPORT, tool));
+    const auto run = [&tool](const QStringList& arguments) {
+        QProcess process;
+        process.start(tool, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return Result{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                      QString::fromUtf8(process.readAllStandardError())};
+    };
+    const Result numbers = run({"--sample", "--every", "4800", "--csv", "-", "--captions"});
+    EXPECT_EQ(numbers.status, 0) << numbers.err.toStdString();
+    EXPECT_TRUE(numbers.out.endsWith("20,30.746901369085798,4.87817043060183\n"))
+        << numbers.out.toStdString();
+    const QString png = folder.filePath("plot.png");
+    const Result picture = run({"--sample", "--png", png});
+    EXPECT_EQ(picture.status, 3);
+    EXPECT_TRUE(picture.err.contains("cannot load the picture module"))
+        << picture.err.toStdString();
+    EXPECT_TRUE(picture.err.contains("fauvelin-export-pictures.so")) << picture.err.toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+}
