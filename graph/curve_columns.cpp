@@ -1,7 +1,5 @@
 #include "curve_columns.h"
 
-#include "plot_pixel.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,14 +9,8 @@ namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-struct Place {
-    const CurveMapping& m;
-    int x(double time) const { return m.xLeft + plotPixel(m.width * (time / m.years)); }
-    int y(double value) const { return m.yBottom - plotPixel(m.height * (value / m.maximum)); }
-};
-
-std::vector<CurveColumn> oneByOne(const Place& place, const double* times, const double* values,
-                                  std::size_t samples) {
+std::vector<CurveColumn> oneByOne(const CurveMapping& place, const double* times,
+                                  const double* values, std::size_t samples) {
     std::vector<CurveColumn> columns;
     for (std::size_t i = 0; i < samples; ++i) {
         const int x = place.x(times[i]);
@@ -71,8 +63,8 @@ std::pair<double, double> extremes(const double* values, std::size_t first, std:
             std::max({high[0], high[1], high[2], high[3]})};
 }
 
-std::vector<CurveColumn> searched(const Place& place, const double* times, const double* values,
-                                  std::size_t samples) {
+std::vector<CurveColumn> searched(const CurveMapping& place, const double* times,
+                                  const double* values, std::size_t samples) {
     std::vector<CurveColumn> columns;
     for (std::size_t first = 0; first < samples;) {
         const int x = place.x(times[first]);
@@ -105,7 +97,6 @@ std::vector<CurveColumn> searched(const Place& place, const double* times, const
 
 std::vector<CurveColumn> curveColumns(const CurveMapping& mapping, const double* times,
                                       const double* values, std::size_t samples) {
-    const Place place{mapping};
-    return searchable(mapping, times, values, samples) ? searched(place, times, values, samples)
-                                                       : oneByOne(place, times, values, samples);
+    return searchable(mapping, times, values, samples) ? searched(mapping, times, values, samples)
+                                                       : oneByOne(mapping, times, values, samples);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot_pixel.h"
+
 #include <QtGlobal>
 
 #include <cstddef>
@@ -13,8 +15,9 @@ struct CurveColumn {
     bool operator==(const CurveColumn&) const = default;
 };
 
-// Where a sample lands: x = xLeft + pixel(width * (time / years)),
-// y = yBottom - pixel(height * (value / maximum)), each pixel rounded as plotPixel does.
+// Where a sample of the time plot lands, for its curves and the kept runs:
+// x = xLeft + pixel(width * (time / years)), y = yBottom - pixel(height * (value / maximum)),
+// each pixel rounded as plotPixel does.
 struct CurveMapping {
     qint32 years;
     qint32 xLeft;
@@ -22,6 +25,9 @@ struct CurveMapping {
     qint32 yBottom;
     double height;
     double maximum;
+
+    int x(double time) const { return xLeft + plotPixel(width * (time / years)); }
+    int y(double value) const { return yBottom - plotPixel(height * (value / maximum)); }
 };
 
 // The columns of the first `samples` samples, from left to right as the times go. A long run

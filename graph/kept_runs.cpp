@@ -1,8 +1,8 @@
 #include "kept_runs.h"
 
 #include "captions.h"
+#include "curve_columns.h"
 #include "numbers.h"
-#include "plot_pixel.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -34,11 +34,15 @@ void drawRunCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
                   const TSimulationValues& values, qint32 years, double M) {
     const std::size_t samples = std::min(
         {static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Times.size(), values.size()});
-    const double width = g.XRight - g.XLeft;
-    const double height = g.YBottom - g.YTop;
+    const CurveMapping place{years,
+                             g.XLeft,
+                             static_cast<double>(g.XRight - g.XLeft),
+                             g.YBottom,
+                             static_cast<double>(g.YBottom - g.YTop),
+                             M};
     for (std::size_t i = 0; i < samples && run.Times[i] <= years; ++i) {
-        const int x = g.XLeft + plotPixel(width * (run.Times[i] / years));
-        const int y = g.YBottom - plotPixel(height * (values[i] / M));
+        const int x = place.x(run.Times[i]);
+        const int y = place.y(values[i]);
         if (i == 0)
             canvas.MoveTo(x, y);
         else

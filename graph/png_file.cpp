@@ -21,10 +21,6 @@ void noFlush(png_structp) {}
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-png_uint_32 dotsPerMetre(int dots) {
-    return dots > 0 ? static_cast<png_uint_32>(dots) : 0;
-}
-
 // libpng reports an error with a long jump back into this function, so nothing here may need
 // a destructor: the rows (R, G, B[, A] bytes) and the output are made by the caller.
 bool encode(const QImage& rows, QByteArray* bytes) {
@@ -47,8 +43,8 @@ bool encode(const QImage& rows, QByteArray* bytes) {
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (rows.dotsPerMeterX() > 0 && rows.dotsPerMeterY() > 0)
-        png_set_pHYs(png, info, dotsPerMetre(rows.dotsPerMeterX()),
-                     dotsPerMetre(rows.dotsPerMeterY()), PNG_RESOLUTION_METER);
+        png_set_pHYs(png, info, static_cast<png_uint_32>(rows.dotsPerMeterX()),
+                     static_cast<png_uint_32>(rows.dotsPerMeterY()), PNG_RESOLUTION_METER);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, kZlibLevel);
     png_write_info(png, info);

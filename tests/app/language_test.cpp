@@ -107,29 +107,11 @@ TEST_F(German, TheRunButtonsKeepTheRunsStateInTheirGermanCaptions) {
 }
 
 TEST_F(German, EveryCaptionFitsBesideItsNeighboursReadably) {
-    choose(main->mSettingsLogistic);
-    for (int formulation = 0; formulation < 2; ++formulation) {
-        choose(main->mSettingsAltFormulae);
-        const auto controls =
-            main->centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QLabel* label :
-             main->centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (label->text().isEmpty())
-                continue;
-            SCOPED_TRACE(label->text().toStdString());
-            EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
-            EXPECT_LE(label->geometry().right(), main->width());
-            // Shrunk by at most two pixels from the design's height, if at all.
-            EXPECT_GE(label->font().pixelSize(),
-                      design::toLogical(label->property("designFontHeight").toInt()) - 2);
-            for (QWidget* other : controls) {
-                if (other != label && !other->isHidden()) {
-                    EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                        << other->objectName().toStdString();
-                }
-            }
-        }
-    }
+    expectCaptionsFitBesideTheirNeighbours([](QLabel* label) {
+        // Shrunk by at most two pixels from the design's height, if at all.
+        EXPECT_GE(label->font().pixelSize(),
+                  design::toLogical(label->property("designFontHeight").toInt()) - 2);
+    });
     for (QPushButton* button : {main->btStart, main->btPause, main->btGraph})
         for (const QString& caption : {QString("Stopp"), QString("Weiter"), button->text()})
             EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(caption), button->width() - 8)

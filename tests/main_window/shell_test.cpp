@@ -85,27 +85,7 @@ TEST_F(Shell, LayoutIsTheDesignScaledToLogicalPixels) {
 }
 
 TEST_F(Shell, EveryCaptionFitsBesideItsNeighboursInBothFormulations) {
-    choose(main->mSettingsLogistic);
-    for (int formulation = 0; formulation < 2; ++formulation) {
-        choose(main->mSettingsAltFormulae);
-        const auto controls =
-            main->centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (QLabel* label :
-             main->centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            if (label->text().isEmpty())
-                continue;
-            const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
-            EXPECT_GE(label->width(), needed) << label->text().toStdString();
-            EXPECT_LE(label->geometry().right(), main->width()) << label->text().toStdString();
-            for (QWidget* other : controls) {
-                if (other != label && !other->isHidden()) {
-                    EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                        << label->text().toStdString() << " / "
-                        << other->objectName().toStdString();
-                }
-            }
-        }
-    }
+    expectCaptionsFitBesideTheirNeighbours();
 }
 
 TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {

@@ -10,12 +10,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -60,6 +63,35 @@ protected:
 
     // A menu command as the user chooses it.
     static void choose(QAction* item) { item->trigger(); }
+
+    // With the capacity shown, in both formulations: every caption of the main window is as
+    // wide as its text, ends inside the window and covers no other visible control; `more`
+    // checks each of them further.
+    void expectCaptionsFitBesideTheirNeighbours(const std::function<void(QLabel*)>& more = {}) {
+        choose(main->mSettingsLogistic);
+        for (int formulation = 0; formulation < 2; ++formulation) {
+            choose(main->mSettingsAltFormulae);
+            const auto controls =
+                main->centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QLabel* label :
+                 main->centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (label->text().isEmpty())
+                    continue;
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_GE(label->width(),
+                          QFontMetrics(label->font()).horizontalAdvance(label->text()));
+                EXPECT_LE(label->geometry().right(), main->width());
+                if (more)
+                    more(label);
+                for (QWidget* other : controls) {
+                    if (other != label && !other->isHidden()) {
+                        EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                            << other->objectName().toStdString();
+                    }
+                }
+            }
+        }
+    }
 
     QString runState() const {
         const bool timer = main->tiLV.isActive();
