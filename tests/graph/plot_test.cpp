@@ -3,6 +3,7 @@
 #include "axis_ticks.h"
 #include "canvas.h"
 #include "integrator.h"
+#include "locale_scope.h"
 #include "plot.h"
 
 #include <QImage>
@@ -256,6 +257,7 @@ void PrintTo(const TickLabelCase& c, std::ostream* os) {
 class TickLabels : public ::testing::TestWithParam<TickLabelCase> {};
 
 TEST_P(TickLabels, PadShortNumbersAndShortenHugeOnes) {
+    const LocaleScope cLocale(QLocale::c()); // the C locale's exponent "e"; en_US writes "E"
     EXPECT_EQ(FormatTickLabel(GetParam().value), GetParam().text);
 }
 

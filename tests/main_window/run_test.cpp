@@ -1,6 +1,7 @@
 // Run control, sprites and the yearly tick.
 
 #include "errors.h"
+#include "locale_scope.h"
 #include "numbers.h"
 #include "sprite_budget.h"
 #include "start_check.h"
@@ -111,6 +112,7 @@ TEST_F(RunControl, IntervalsThatWouldStopOrFloodTheTimerAreHeldAtOneMillisecond)
 }
 
 TEST_F(RunControl, ChangeReadoutsRoundAndColour) {
+    const LocaleScope cLocale(QLocale::c()); // the C locale's exponent "e"; en_US writes "E"
     struct Case {
         double change;
         const char* text;
@@ -140,6 +142,7 @@ TEST_F(RunControl, ChangeReadoutsRoundAndColour) {
 }
 
 TEST_F(RunControl, PopulationReadoutsRoundHalfToEven) {
+    const LocaleScope cLocale(QLocale::c()); // the C locale's exponent "e"; en_US writes "E"
     EXPECT_EQ(roundedText(12.5), "12");
     EXPECT_EQ(roundedText(13.5), "14");
     // A population beyond a 64-bit integer shows in the general format, not as an error.

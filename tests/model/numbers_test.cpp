@@ -195,6 +195,7 @@ TEST(GeneralFormat, FollowsTheLocale) {
 }
 
 TEST(Rounding, TiesGoToEvenAndLargeValuesAreHandled) {
+    const LocaleScope cLocale(QLocale::c()); // the C locale's exponent "e"; en_US writes "E"
     EXPECT_EQ(roundHalfEven(2.5), 2);
     EXPECT_EQ(roundHalfEven(3.5), 4);
     EXPECT_EQ(roundHalfEven(-2.5), -2);

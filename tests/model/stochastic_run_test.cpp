@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "integrator.h"
+#include "locale_scope.h"
 #include "reference_solution.h"
 #include "sample_parameters.h"
 #include "stochastic_run.h"
@@ -173,6 +174,7 @@ TEST(StochasticRun, ReportsProgressAndStopsWhenAsked) {
 }
 
 TEST(StochasticRun, InitialPopulationsAreRoundedToWholeAnimals) {
+    const LocaleScope cLocale(QLocale::c()); // the C locale's exponent "e"; en_US writes "E"
     const struct {
         double given, counted;
     } rows[] = {{34.6, 35}, {2.5, 2}, {3.5, 4}, {0.4, 0}, {1e15, 1e15}};
