@@ -1,10 +1,10 @@
 // RunModel against the bare arithmetic of the same sub-steps; the accurate solution and the
 // stochastic run beside it.
 
+#include "core/euler_run.h"
 #include "integrator.h"
 #include "reference_solution.h"
 #include "stochastic_run.h"
-#include "substep.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,23 +37,26 @@ void runModel(const Case& c) {
 
 // The same sub-steps, nothing stored and nothing checked: the arithmetic chain alone (the
 // finiteness result of plainSubstep is unused, so the compiler drops it).
-template <bool Logistic, bool Efficiency> void bareLoop(const Case& c) {
+template <core::Formulation F> void bareLoop(const Case& c, const core::Parameters& p) {
     double N = 35, P = 5;
     const double dt = (static_cast<double>(c.years) / (c.years * 240)) / 100;
     const long substeps = static_cast<long>(c.years) * 24000;
     for (long i = 0; i < substeps; ++i)
-        plainSubstep<Logistic, Efficiency>(c.K, N, P, 0.55, 0.026, 0.84, c.d, c.e, dt);
+        core::plainSubstep<F>(p, N, P, dt);
     benchmark::DoNotOptimize(N);
     benchmark::DoNotOptimize(P);
 }
 
 void bare(const Case& c) {
-    if (c.logistic)
-        bareLoop<true, false>(c);
-    else if (c.e != 0)
-        bareLoop<false, true>(c);
-    else
-        bareLoop<false, false>(c);
+    const ParameterSet set{.CarryingCapacity = c.K,
+                           .PreyGrowthRate = 0.55,
+                           .PredationRate = 0.026,
+                           .PredatorDeathRate = 0.84,
+                           .PredatorGrowthRate = c.d,
+                           .PredationEfficiency = c.e,
+                           .LogisticGrowth = c.logistic};
+    const core::Parameters p = modelParameters(set);
+    core::visitFormulation(p.formulation, [&]<core::Formulation F>() { bareLoop<F>(c, p); });
 }
 
 void BM_RunModel(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/float_checks.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -18,7 +20,7 @@ public:
     using ProgramError::ProgramError;
 };
 
-enum class FloatErrorKind { Overflow, DivisionByZero, InvalidOperation };
+using FloatErrorKind = core::FloatErrorKind;
 
 // An emulated floating-point trap, named by the first failing operation.
 class FloatingPointError : public ProgramError {

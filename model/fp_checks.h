@@ -1,68 +1,58 @@
 #pragma once
 
+#include "core/float_checks.h"
 #include "errors.h"
 
-#include <cmath>
-
-// Floating-point traps, emulated from values: an operation fails when it makes a NaN from
-// operands that are not NaN, makes an infinity from finite operands, divides a finite
-// non-zero number by zero, or compares a NaN. Underflow never fails.
+// The emulated floating-point traps of core/float_checks.h as the program's exceptions: each
+// operation throws FloatingPointError when it fails. For the rules and conversions of the
+// panel; the model's runs take their failures as values.
 namespace fp {
 
 [[noreturn]] inline void raise(FloatErrorKind kind) {
     throw FloatingPointError(kind);
 }
 
-inline void checkCompared(double a, double b) {
-    if (std::isnan(a) || std::isnan(b))
-        raise(FloatErrorKind::InvalidOperation);
+inline void raiseIf(const core::FloatFailure& failure) {
+    if (failure)
+        raise(*failure);
 }
 
 inline bool less(double a, double b) {
-    checkCompared(a, b);
+    raiseIf(core::comparisonFailure(a, b));
     return a < b;
 }
 inline bool lessEq(double a, double b) {
-    checkCompared(a, b);
+    raiseIf(core::comparisonFailure(a, b));
     return a <= b;
 }
 inline bool greater(double a, double b) {
-    checkCompared(a, b);
+    raiseIf(core::comparisonFailure(a, b));
     return a > b;
 }
 inline bool greaterEq(double a, double b) {
-    checkCompared(a, b);
+    raiseIf(core::comparisonFailure(a, b));
     return a >= b;
 }
 inline bool equal(double a, double b) {
-    checkCompared(a, b);
+    raiseIf(core::comparisonFailure(a, b));
     return a == b;
 }
 
-// The result r of a + b, a - b or a * b, checked.
-inline double checked(double r, double a, double b) {
-    if (std::isfinite(r))
-        return r;
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
-        raise(FloatErrorKind::InvalidOperation);
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
-        raise(FloatErrorKind::Overflow);
-    return r;
-}
-
 inline double add(double a, double b) {
-    return checked(a + b, a, b);
+    raiseIf(core::operationFailure(a + b, a, b));
+    return a + b;
 }
 inline double sub(double a, double b) {
-    return checked(a - b, a, b);
+    raiseIf(core::operationFailure(a - b, a, b));
+    return a - b;
 }
 inline double mul(double a, double b) {
-    return checked(a * b, a, b);
+    raiseIf(core::operationFailure(a * b, a, b));
+    return a * b;
 }
 inline double div(double a, double b) {
-    if (b == 0 && std::isfinite(a) && a != 0)
-        raise(FloatErrorKind::DivisionByZero);
-    return checked(a / b, a, b);
+    raiseIf(core::divisionFailure(a, b));
+    return a / b;
 }
 
 } // namespace fp

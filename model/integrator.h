@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/euler_run.h"
+#include "core/series.h"
 #include "parameter_set.h"
 
 #include <QtGlobal>
 
-#include <vector>
-
 // One series of a run: a value per sample, sample 0 being the initial state.
-using TSimulationValues = std::vector<double>;
+using TSimulationValues = core::Series;
 
-constexpr int kSubStepsPerStep = 100;
+using core::kSubStepsPerStep;
 
 // One explicit Euler sub-step of length dt, each operation one rounded double operation in
 // the order of the formulas. The predator gains ε·b per prey eaten when PredationEfficiency

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -22,3 +24,22 @@ struct ParameterSet {
 
     friend bool operator==(const ParameterSet&, const ParameterSet&) = default;
 };
+
+// The model a parameter set describes. As in the Euler run, the predators gain ε·b per prey
+// eaten when PredationEfficiency is not 0, else d.
+inline core::Parameters modelParameters(const ParameterSet& s) {
+    using namespace core;
+    return {
+        .formulation = {.growth = s.LogisticGrowth ? PreyGrowth::Logistic : PreyGrowth::Exponential,
+                        .gain = s.PredationEfficiency != 0 ? PredatorGain::Efficiency
+                                                           : PredatorGain::PerPrey},
+        .N0 = s.Prey0,
+        .P0 = s.Predator0,
+        .K = s.CarryingCapacity,
+        .a = s.PreyGrowthRate,
+        .b = s.PredationRate,
+        .c = s.PredatorDeathRate,
+        .d = s.PredatorGrowthRate,
+        .e = s.PredationEfficiency,
+        .years = s.Years};
+}

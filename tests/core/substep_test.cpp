@@ -1,8 +1,8 @@
-// The two copies of the Euler sub-step, the fast one and the checked replay, agree to the bit:
-// a run that falls back on the replay goes on exactly where the fast one would have been.
+// The two Euler sub-steps made from the model's terms, the fast one and the checked replay,
+// agree to the bit: a run that falls back on the replay goes on exactly where the fast one
+// would have been.
 
-#include "checked_substep.h"
-#include "substep.h"
+#include "core/euler_run.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +23,24 @@ struct State {
 
 struct Formulation {
     const char* name;
-    bool logistic, efficiency;
+    core::Formulation formulation;
 };
 
+core::Parameters parametersOf(const Formulation& f, const State& s) {
+    return {
+        .formulation = f.formulation, .K = s.K, .a = s.a, .b = s.b, .c = s.c, .d = s.d, .e = s.e};
+}
+
 bool plain(const Formulation& f, State& s) {
-    const auto step =
-        f.logistic ? (f.efficiency ? &plainSubstep<true, true> : &plainSubstep<true, false>)
-                   : (f.efficiency ? &plainSubstep<false, true> : &plainSubstep<false, false>);
-    return step(s.K, s.N, s.P, s.a, s.b, s.c, s.d, s.e, s.dt);
+    bool finite = false;
+    core::visitFormulation(f.formulation, [&]<core::Formulation F>() {
+        finite = core::plainSubstep<F>(parametersOf(f, s), s.N, s.P, s.dt);
+    });
+    return finite;
 }
 
 void checked(const Formulation& f, State& s) {
-    checkedSubstep(f.logistic, f.efficiency, s.K, s.N, s.P, s.a, s.b, s.c, s.d, s.e, s.dt);
+    EXPECT_FALSE(core::checkedSubstep(parametersOf(f, s), s.N, s.P, s.dt));
 }
 
 std::string describe(double v) {
@@ -62,11 +68,13 @@ void expectSameBits(const Formulation& f, const State& start, int substeps) {
     }
 }
 
+using core::PredatorGain;
+using core::PreyGrowth;
 const Formulation kFormulations[] = {
-    {"Classic", false, false},
-    {"Logistic", true, false},
-    {"Efficiency", false, true},
-    {"LogisticEfficiency", true, true},
+    {"Classic", {PreyGrowth::Exponential, PredatorGain::PerPrey}},
+    {"Logistic", {PreyGrowth::Logistic, PredatorGain::PerPrey}},
+    {"Efficiency", {PreyGrowth::Exponential, PredatorGain::Efficiency}},
+    {"LogisticEfficiency", {PreyGrowth::Logistic, PredatorGain::Efficiency}},
 };
 
 struct Case {

@@ -1,15 +1,15 @@
 #include "drift.h"
 
-#include "predator_gain.h"
-
 #include <algorithm>
 #include <cmath>
+
+namespace core {
 
 namespace {
 
 // 100 · max |euler − accurate| / max accurate over the samples both hold; 0 for a species
 // that the accurate solution never has.
-double largestDifferencePercent(const TSimulationValues& euler, const TSimulationValues& accurate) {
+double largestDifferencePercent(const Series& euler, const Series& accurate) {
     const std::size_t shared = std::min(euler.size(), accurate.size());
     double largest = 0;
     double difference = 0;
@@ -22,16 +22,10 @@ double largestDifferencePercent(const TSimulationValues& euler, const TSimulatio
 
 } // namespace
 
-double conservedQuantity(const ParameterSet& p, double N, double P) {
-    return predatorGain(p) * N - p.PredatorDeathRate * std::log(N) + p.PredationRate * P -
-           p.PreyGrowthRate * std::log(P);
-}
-
-Drift eulerDrift(const ParameterSet& p, const TSimulationValues& Preys,
-                 const TSimulationValues& Predators, const TSimulationValues& AccuratePreys,
-                 const TSimulationValues& AccuratePredators) {
+Drift eulerDrift(const Parameters& p, const Series& Preys, const Series& Predators,
+                 const Series& AccuratePreys, const Series& AccuratePredators) {
     Drift drift;
-    if (!p.LogisticGrowth && p.Prey0 > 0 && p.Predator0 > 0) {
+    if (p.formulation.growth == PreyGrowth::Exponential && p.N0 > 0 && p.P0 > 0) {
         drift.start = conservedQuantity(p, Preys.front(), Predators.front());
         drift.end = conservedQuantity(p, Preys.back(), Predators.back());
         if (std::isfinite(drift.start) && std::isfinite(drift.end) && drift.start != 0) {
@@ -45,3 +39,5 @@ Drift eulerDrift(const ParameterSet& p, const TSimulationValues& Preys,
                            largestDifferencePercent(Predators, AccuratePredators));
     return drift;
 }
+
+} // namespace core

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+namespace core {
+
+// One series of a run: a value per sample, sample 0 being the initial state.
+using Series = std::vector<double>;
+
+} // namespace core
