@@ -152,8 +152,10 @@ TEST(HelpFiles, FilesThatAreNoTextEndInAMessage) {
     ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.txt")));
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.txt"));
     writeFile(folder.filePath("large.txt"), QByteArray(2 * 1024 * 1024, 'x'));
-    writeFile(folder.filePath("limit.txt"), QByteArray(HelpFiles::kMaxBytes, 'x'));
-    writeFile(folder.filePath("over.txt"), QByteArray(HelpFiles::kMaxBytes + 1, 'x'));
+    // The limit the message names, to the byte: 1 MiB is read, one byte more is not.
+    constexpr qsizetype kOneMiB = 1024 * 1024;
+    writeFile(folder.filePath("limit.txt"), QByteArray(kOneMiB, 'x'));
+    writeFile(folder.filePath("over.txt"), QByteArray(kOneMiB + 1, 'x'));
     const std::pair<const char*, const char*> cases[] = {
         {"pipe.txt", "Cannot open file \"pipe.txt\". It is not a regular file."},
         {"zero.txt", "Cannot open file \"zero.txt\". It is not a regular file."},
@@ -169,7 +171,7 @@ TEST(HelpFiles, FilesThatAreNoTextEndInAMessage) {
             EXPECT_EQ(e.message(), message);
         }
     }
-    EXPECT_EQ(files.read("limit.txt").size(), HelpFiles::kMaxBytes);
+    EXPECT_EQ(files.read("limit.txt").size(), kOneMiB);
 }
 
 TEST_F(Help, APipeInPlaceOfTheHelpTextIsReported) {

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,17 @@ TEST(LessonFile, RefusedFilesSayWhyAndWhere) {
         SCOPED_TRACE(bad.what);
         EXPECT_EQ(lessonError([&] { readLessonFile(bad.path); }), bad.message);
     }
+}
+
+TEST(LessonFile, AFileOfOneMiBIsRead) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("limit.fvl");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(paddedLesson(1024 * 1024));
+    file.close();
+    ASSERT_EQ(QFileInfo(path).size(), 1024 * 1024);
+    EXPECT_EQ(readLessonFile(path), parseLessonFile(kSampleLesson, path));
 }
 
 TEST(LessonFile, ExamplesAreWrittenAsTheProgramWritesThem) {

@@ -29,6 +29,13 @@ inline const QByteArray kSampleLesson = "Fauvelin lesson 1.0\n"
 
 // Files that are no lesson, or no lesson this program can open, each with the message that
 // says so. They are made in `folder`; the messages name them by their paths.
+// The sample lesson with a comment line after it, size bytes in all.
+inline QByteArray paddedLesson(qsizetype size) {
+    QByteArray bytes = kSampleLesson + '#';
+    bytes += QByteArray(size - bytes.size() - 1, '-') + '\n';
+    return bytes;
+}
+
 struct BadLesson {
     const char* what;
     QString path;
@@ -84,6 +91,9 @@ inline std::vector<BadLesson> makeBadLessons(const QString& folder) {
         "\"/dev/zero\" is not a regular file (a pipe or a device, for example).");
     p = file("large.fvl", kSampleLesson + QByteArray(2 * 1024 * 1024, '#'));
     add("2 MiB", p,
+        QStringLiteral("\"%1\" is larger than 1 MiB: it is not a Fauvelin lesson.").arg(p));
+    p = file("over.fvl", paddedLesson(1024 * 1024 + 1));
+    add("1 MiB and a byte", p,
         QStringLiteral("\"%1\" is larger than 1 MiB: it is not a Fauvelin lesson.").arg(p));
     p = file("latin1.fvl", replaced("prey-name = hare", "prey-name = h\xe4sin"));
     add("invalid UTF-8", p, at(p, 4, "the text is not UTF-8."));
