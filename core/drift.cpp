@@ -25,7 +25,7 @@ double largestDifferencePercent(const Series& euler, const Series& accurate) {
 Drift eulerDrift(const Parameters& p, const Series& Preys, const Series& Predators,
                  const Series& AccuratePreys, const Series& AccuratePredators) {
     Drift drift;
-    if (p.formulation.growth == PreyGrowth::Exponential && p.N0 > 0 && p.P0 > 0) {
+    if (hasConservedQuantity(p) && p.N0 > 0 && p.P0 > 0) {
         drift.start = conservedQuantity(p, Preys.front(), Predators.front());
         drift.end = conservedQuantity(p, Preys.back(), Predators.back());
         if (std::isfinite(drift.start) && std::isfinite(drift.end) && drift.start != 0) {

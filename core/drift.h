@@ -25,10 +25,11 @@ struct Drift {
     double value = 0;
 };
 
-// The drift of an Euler run. With both species present and exponential prey growth, H is
-// stated (ConservedQuantity); where H has no finite, non-zero value at both ends of the run
-// (a single species, a population that the Euler run set to 0, logistic growth, whose orbits
-// converge instead of closing), the largest difference to the accurate solution is.
+// The drift of an Euler run. With both species present in a model with a conserved quantity,
+// H is stated (ConservedQuantity); where H has no finite, non-zero value at both ends of the
+// run (a single species, a population that the Euler run set to 0) or the model has none
+// (logistic growth, whose orbits converge instead of closing; saturating predation), the
+// largest difference to the accurate solution is.
 Drift eulerDrift(const Parameters& parameters, const Series& Preys, const Series& Predators,
                  const Series& AccuratePreys, const Series& AccuratePredators);
 

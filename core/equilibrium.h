@@ -20,6 +20,8 @@ struct Equilibrium {
     Kind kind = Kind::Coexistence;
     double N = 0;
     double P = 0;
+    // How orbits near it behave (Coexistence; the prey alone always settle).
+    Stability stability = Stability::Stable;
 };
 
 // The point the orbits of a run with both species turn around (the classical equations) or
@@ -34,11 +36,16 @@ struct PhaseLine {
     double value = 0;
 };
 
-// Where the prey's growth is zero (besides the axis N = 0): P = a/b, or with logistic growth
-// the line from (0, a/b) to (K, 0), a·N/K + b·P = a.
+// Where the prey's growth is zero (besides the axis N = 0) without saturating predation:
+// P = a/b, or with logistic growth the line from (0, a/b) to (K, 0), a·N/K + b·P = a; with
+// harvesting a − q_N in place of a. With saturating predation it is a curve, preyIsoclineAt.
 PhaseLine preyIsocline(const Parameters& parameters);
 
-// Where the predators' growth is zero (besides the axis P = 0): N = c/g.
+// The predators on the prey's zero-growth line at N prey, for every formulation.
+double preyIsoclineAt(const Parameters& parameters, double N);
+
+// Where the predators' growth is zero (besides the axis P = 0): g·N = c, or N = N* with the
+// added settings. Its value is not finite where the predators cannot grow at any N.
 PhaseLine predatorIsocline(const Parameters& parameters);
 
 } // namespace core

@@ -9,17 +9,29 @@ namespace core {
 
 namespace {
 
-enum Event { PreyBirth, PreyCrowding, PreyEaten, PredatorBirth, PredatorDeath, kEvents };
+enum Event {
+    PreyBirth,
+    PreyCrowding,
+    PreyEaten,
+    PredatorBirth,
+    PredatorDeath,
+    PreyHarvested,
+    PredatorHarvested,
+    kEvents
+};
 using Rates = std::array<double, kEvents>;
 
 template <Formulation F, typename Ops>
 Rates rates(const Parameters& p, double N, double P, Ops& ops) {
     const Terms<F, Ops> terms{p, ops};
-    const double growth = ops.mul(terms.preyGrowth(N), N);
-    const double eaten = ops.mul(terms.preyEaten(P), N);
-    const double births = ops.mul(terms.predatorBirths(N), P);
+    const double births = ops.mul(terms.preyBirths(), N);
+    const double crowding = ops.mul(terms.preyCrowding(N), N);
+    const double eaten = ops.mul(terms.preyEaten(N, P), N);
+    const double predatorBirths = ops.mul(terms.predatorBirths(N), P);
     const double deaths = ops.mul(terms.predatorDeaths(), P);
-    return {growth, -growth, eaten, births, deaths};
+    const double preyHarvested = ops.mul(terms.preyHarvested(), N);
+    const double predatorHarvested = ops.mul(terms.predatorHarvested(), P);
+    return {births, crowding, eaten, predatorBirths, deaths, preyHarvested, predatorHarvested};
 }
 
 // The rates at N and P, each at least 0, and their sum. A rate that is not finite fails with
@@ -112,6 +124,7 @@ void simulate(const Parameters& p, std::int32_t Steps, std::uint64_t seed,
             break;
         case PreyCrowding:
         case PreyEaten:
+        case PreyHarvested:
             --N;
             break;
         case PredatorBirth:

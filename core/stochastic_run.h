@@ -13,14 +13,16 @@ namespace core {
 // The model with whole animals and chance: every birth and death is a random event at the
 // rate the equations give it, simulated exactly, event after event (Gillespie's direct
 // method). With N prey and P predators the events and their rates per year are
-//   a prey is born          growth · N, while the prey's growth per head is positive;
-//   a prey dies of crowding −growth · N, while it is negative (logistic growth, N > K);
-//   a prey is eaten         eaten · N;
-//   a predator is born      births · P;
-//   a predator dies         deaths · P,
-// with the model's terms per head (growth a or (1 − N/K)·a, eaten b·P, births d·N or ε·b·N,
-// deaths c). Their mean changes are the equations' right-hand sides. A negative rate (a set
-// that did not pass the checks) counts as 0.
+//   a prey is born            a·N;
+//   a prey dies of crowding   (a·N/K)·N, with logistic growth;
+//   a prey is eaten           eaten · N;
+//   a predator is born        births · P;
+//   a predator dies           c·P;
+//   a prey is harvested       q_N·N, with harvesting;
+//   a predator is harvested   q_P·P, with harvesting,
+// with the model's terms per head (eaten b·P and births d·N or ε·b·N, each divided by
+// 1 + b·h·N with saturating predation). Their mean changes are the equations' right-hand
+// sides. A negative rate (a set that did not pass the checks) counts as 0.
 //
 // Chance comes from std::mt19937_64 seeded with the run's seed, an engine the C++ standard
 // defines to the bit. Each event takes two draws of uniformDraw: the waiting time

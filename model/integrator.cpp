@@ -4,23 +4,28 @@
 
 namespace {
 
-// The model of the designed arguments. The predator's gain is chosen by comparing ε with 0,
-// which fails for a NaN.
-core::Parameters modelOf(bool logistic, double Prey0, double Predator0, double K, double a,
-                         double b, double c, double d, double e, qint32 Years) {
-    using namespace core;
-    return {
-        .formulation = {.growth = logistic ? PreyGrowth::Logistic : PreyGrowth::Exponential,
-                        .gain = fp::equal(e, 0) ? PredatorGain::PerPrey : PredatorGain::Efficiency},
-        .N0 = Prey0,
-        .P0 = Predator0,
-        .K = K,
-        .a = a,
-        .b = b,
-        .c = c,
-        .d = d,
-        .e = e,
-        .years = Years};
+// The model of a parameter set as a run takes it: the predator's gain is chosen by comparing
+// ε with 0, which fails for a NaN.
+core::Parameters runModelOf(const ParameterSet& set) {
+    core::Parameters model = modelParameters(set);
+    model.formulation.gain = fp::equal(set.PredationEfficiency, 0) ? core::PredatorGain::PerPrey
+                                                                   : core::PredatorGain::Efficiency;
+    return model;
+}
+
+ParameterSet setOf(bool LogisticGrowth, double Prey0, double Predator0, double CarryingCapacity,
+                   double PreyGrowthRate, double PredationRate, double PredatorDeathRate,
+                   double PredatorGrowthRate, double PredationEfficiency, qint32 Years) {
+    return {.Prey0 = Prey0,
+            .Predator0 = Predator0,
+            .CarryingCapacity = CarryingCapacity,
+            .PreyGrowthRate = PreyGrowthRate,
+            .PredationRate = PredationRate,
+            .PredatorDeathRate = PredatorDeathRate,
+            .PredatorGrowthRate = PredatorGrowthRate,
+            .PredationEfficiency = PredationEfficiency,
+            .Years = Years,
+            .LogisticGrowth = LogisticGrowth};
 }
 
 } // namespace
@@ -29,8 +34,8 @@ void IntegrateStep(bool LogisticGrowth, double CarryingCapacity, double& N, doub
                    double PreyGrowthRate, double PredationRate, double PredatorDeathRate,
                    double PredatorGrowthRate, double PredationEfficiency, double dt) {
     const core::Parameters model =
-        modelOf(LogisticGrowth, N, P, CarryingCapacity, PreyGrowthRate, PredationRate,
-                PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, 0);
+        runModelOf(setOf(LogisticGrowth, N, P, CarryingCapacity, PreyGrowthRate, PredationRate,
+                         PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, 0));
     fp::raiseIf(core::checkedSubstep(model, N, P, dt));
 }
 
@@ -38,25 +43,23 @@ void RunModel(bool LogisticGrowth, double Prey0, double Predator0, double Carryi
               double PreyGrowthRate, double PredationRate, double PredatorDeathRate,
               double PredatorGrowthRate, double PredationEfficiency, qint32 Steps, qint32 Years,
               TSimulationValues& Times, TSimulationValues& Preys, TSimulationValues& Predators) {
-    Times.assign(1, 0.0);
-    Preys.assign(1, Prey0);
-    Predators.assign(1, Predator0);
-    // The run's time step fails before the choice of the predator's gain does.
-    const double step = fp::div(static_cast<double>(Years), static_cast<double>(Steps));
-    if (Steps < 1)
-        return;
-    fp::div(step, kSubStepsPerStep);
-    const core::Parameters model =
-        modelOf(LogisticGrowth, Prey0, Predator0, CarryingCapacity, PreyGrowthRate, PredationRate,
-                PredatorDeathRate, PredatorGrowthRate, PredationEfficiency, Years);
-    fp::raiseIf(core::runEuler(model, Steps, Times, Preys, Predators));
+    RunModel(setOf(LogisticGrowth, Prey0, Predator0, CarryingCapacity, PreyGrowthRate,
+                   PredationRate, PredatorDeathRate, PredatorGrowthRate, PredationEfficiency,
+                   Years),
+             Steps, Times, Preys, Predators);
 }
 
 void RunModel(const ParameterSet& p, qint32 Steps, TSimulationValues& Times,
               TSimulationValues& Preys, TSimulationValues& Predators) {
-    RunModel(p.LogisticGrowth, p.Prey0, p.Predator0, p.CarryingCapacity, p.PreyGrowthRate,
-             p.PredationRate, p.PredatorDeathRate, p.PredatorGrowthRate, p.PredationEfficiency,
-             Steps, p.Years, Times, Preys, Predators);
+    Times.assign(1, 0.0);
+    Preys.assign(1, p.Prey0);
+    Predators.assign(1, p.Predator0);
+    // The run's time step fails before the choice of the predator's gain does.
+    const double step = fp::div(static_cast<double>(p.Years), static_cast<double>(Steps));
+    if (Steps < 1)
+        return;
+    fp::div(step, kSubStepsPerStep);
+    fp::raiseIf(core::runEuler(runModelOf(p), Steps, Times, Preys, Predators));
 }
 
 double SeriesMax(const TSimulationValues& values) {

@@ -26,7 +26,7 @@ void RunModel(bool LogisticGrowth, double Prey0, double Predator0, double Carryi
               double PredatorGrowthRate, double PredationEfficiency, qint32 Steps, qint32 Years,
               TSimulationValues& Times, TSimulationValues& Preys, TSimulationValues& Predators);
 
-// RunModel on a parameter set, with its logistic setting.
+// RunModel on a parameter set, with all its settings.
 void RunModel(const ParameterSet& Parameters, qint32 Steps, TSimulationValues& Times,
               TSimulationValues& Preys, TSimulationValues& Predators);
 

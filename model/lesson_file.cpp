@@ -19,8 +19,11 @@
 
 namespace {
 
-constexpr int kFormatMajor = 1;
+// The newest format this program reads and writes; it reads every older one too.
+constexpr int kFormatMajor = 2;
 constexpr int kFormatMinor = 0;
+// The format of lessons that use nothing added in format 2.
+constexpr int kFirstFormatMajor = 1;
 constexpr char kFormatName[] = "Fauvelin lesson";
 
 using Field = std::variant<QString Lesson::*, std::optional<double> Lesson::*,
@@ -30,6 +33,7 @@ struct Key {
     const char* name;
     Field field;
     bool required;
+    int since = kFirstFormatMajor; // the format that added it
 };
 
 // The keys in the order a file is written.
@@ -49,7 +53,17 @@ const Key kKeys[] = {
     {"logistic", &Lesson::logisticGrowth, true},
     {"alternate", &Lesson::alternateFormulae, true},
     {"interval-ms", &Lesson::timeInterval, true},
+    {"saturating", &Lesson::saturatingPredation, false, 2},
+    {"handling-time", &Lesson::handlingTime, false, 2},
+    {"harvest", &Lesson::harvesting, false, 2},
+    {"prey-harvest", &Lesson::preyHarvestRate, false, 2},
+    {"predator-harvest", &Lesson::predatorHarvestRate, false, 2},
 };
+
+// The format a lesson is written in: the oldest that holds everything it uses.
+int formatOf(const Lesson& lesson) {
+    return lesson.saturatingPredation || lesson.harvesting ? kFormatMajor : kFirstFormatMajor;
+}
 
 // The translation context of the messages.
 struct LessonFile {
@@ -202,9 +216,9 @@ public:
         const auto match = pattern.match(QString::fromLatin1(first));
         const QString expected = QStringLiteral("%1 %2.%3")
                                      .arg(QLatin1String(kFormatName))
-                                     .arg(kFormatMajor)
+                                     .arg(kFirstFormatMajor)
                                      .arg(kFormatMinor);
-        if (!match.hasMatch() || match.captured(1).toInt() < kFormatMajor)
+        if (!match.hasMatch() || match.captured(1).toInt() < kFirstFormatMajor)
             fail(LessonFile::tr("\"%1\" is not a Fauvelin lesson: its first line must read \"%2\".")
                      .arg(file_, expected));
         if (match.captured(1).toInt() > kFormatMajor)
@@ -291,9 +305,12 @@ private:
 } // namespace
 
 QByteArray lessonFileText(const Lesson& lesson) {
-    QByteArray text = QByteArray(kFormatName) + ' ' + QByteArray::number(kFormatMajor) + '.' +
+    const int format = formatOf(lesson);
+    QByteArray text = QByteArray(kFormatName) + ' ' + QByteArray::number(format) + '.' +
                       QByteArray::number(kFormatMinor) + '\n';
     for (const Key& key : kKeys) {
+        if (key.since > format)
+            continue;
         const QByteArray value = valueText(lesson, key.field);
         text += QByteArray(key.name) + (value.isEmpty() ? " =" : " = ") + value + '\n';
     }

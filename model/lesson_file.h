@@ -26,6 +26,13 @@ struct Lesson {
     bool logisticGrowth = false;
     bool alternateFormulae = false;
     qint32 timeInterval = 1000; // milliseconds
+    // The second week's models; a lesson that uses either is written in format 2, which
+    // programs that read format 1 only refuse.
+    bool saturatingPredation = false;
+    std::optional<double> handlingTime;
+    bool harvesting = false;
+    std::optional<double> preyHarvestRate;
+    std::optional<double> predatorHarvestRate;
 
     friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -42,7 +49,9 @@ constexpr qint64 kLessonFileLimit = 1024 * 1024;
 
 // The lesson as its file holds it: UTF-8 text, the format's name and version on the first line,
 // then one "key = value" a line; numbers in the shortest form that reads back as the same
-// double, with a full stop, whatever the locale.
+// double, with a full stop, whatever the locale. A lesson without saturating predation and
+// harvesting is written in format 1.0, byte for byte as before they existed; one with either
+// in format 2.0, with their keys.
 QByteArray lessonFileText(const Lesson& lesson);
 
 // The lesson in a file's bytes. Unknown keys are ignored; a key missing, given twice or with a

@@ -17,6 +17,7 @@ using Field = std::variant<QString Lesson::*, std::optional<double> Lesson::*,
 struct EditField {
     PanelEdit edit;
     Field field;
+    bool Lesson::*shownBy = nullptr; // the setting that shows the edit, if any
 };
 
 const EditField kEdits[] = {
@@ -30,7 +31,15 @@ const EditField kEdits[] = {
     {PanelEdit::PredationRate, &Lesson::predationRate},
     {PanelEdit::PredatorGrowthRate, &Lesson::predatorGrowthRate},
     {PanelEdit::EndTime, &Lesson::years},
+    {PanelEdit::HandlingTime, &Lesson::handlingTime, &Lesson::saturatingPredation},
+    {PanelEdit::PreyHarvestRate, &Lesson::preyHarvestRate, &Lesson::harvesting},
+    {PanelEdit::PredatorHarvestRate, &Lesson::predatorHarvestRate, &Lesson::harvesting},
 };
+
+// Whether the panel shows the edit for the lesson's settings.
+bool shown(const EditField& entry, const Lesson& lesson) {
+    return entry.shownBy == nullptr || lesson.*entry.shownBy;
+}
 
 // Whether an edit showing the text reads as exactly this double.
 bool readsBackAs(const QString& text, double value) {
@@ -66,7 +75,11 @@ QString editText(double value) {
 Lesson lessonFromPanel(const ParameterPanel& panel, Lesson lesson) {
     lesson.logisticGrowth = panel.logisticGrowth();
     lesson.alternateFormulae = panel.alternateFormulae();
+    lesson.saturatingPredation = panel.saturatingPredation();
+    lesson.harvesting = panel.harvesting();
     for (const EditField& entry : kEdits) {
+        if (!shown(entry, lesson))
+            continue;
         const QString text = panel.text(entry.edit);
         struct Reader {
             Lesson& lesson;
@@ -93,6 +106,8 @@ Lesson lessonFromPanel(const ParameterPanel& panel, Lesson lesson) {
 std::vector<std::pair<PanelEdit, QString>> lessonTexts(const Lesson& lesson) {
     std::vector<std::pair<PanelEdit, QString>> texts;
     for (const EditField& entry : kEdits) {
+        if (!shown(entry, lesson))
+            continue;
         struct Writer {
             const Lesson& lesson;
             QString operator()(QString Lesson::*m) const { return lesson.*m; }

@@ -12,13 +12,14 @@
 // in the user's locale; the edits show them in that locale again.
 
 // The lesson the panel holds, with its settings; the time interval, title and note are left as
-// they are. An empty edit is an absent value. A text that does not convert throws
-// ConversionError, as the Start command reports it; only the carrying capacity while it is
-// hidden (logistic growth off), which no command reads, is then left absent.
+// they are. The edits of a setting that is off (handling time, harvest rates) are not read. An
+// empty edit is an absent value. A text that does not convert throws ConversionError, as the Start
+// command reports it; only the carrying capacity while it is hidden (logistic growth off), which no
+// command reads, is then left absent.
 Lesson lessonFromPanel(const ParameterPanel& panel, Lesson lesson = {});
 
-// The text of every edit of the panel for the lesson, in the user's locale, in the order the
-// panel is read.
+// The text of every edit the panel shows for the lesson, in the user's locale, in the order
+// the panel is read.
 std::vector<std::pair<PanelEdit, QString>> lessonTexts(const Lesson& lesson);
 
 // A number as an edit shows it: the general format when that reads back as the same double,

@@ -21,6 +21,12 @@ struct ParameterSet {
     qint32 Years = 0;
     bool LogisticGrowth = false;
     bool AlternateFormulae = false;
+    // The settings of the second week's models, off by default.
+    bool SaturatingPredation = false;
+    bool Harvesting = false;
+    double HandlingTime = 0;        // h, years per prey caught, while predation saturates
+    double PreyHarvestRate = 0;     // q_N, while harvesting
+    double PredatorHarvestRate = 0; // q_P, while harvesting
 
     friend bool operator==(const ParameterSet&, const ParameterSet&) = default;
 };
@@ -29,17 +35,22 @@ struct ParameterSet {
 // eaten when PredationEfficiency is not 0, else d.
 inline core::Parameters modelParameters(const ParameterSet& s) {
     using namespace core;
-    return {
-        .formulation = {.growth = s.LogisticGrowth ? PreyGrowth::Logistic : PreyGrowth::Exponential,
-                        .gain = s.PredationEfficiency != 0 ? PredatorGain::Efficiency
-                                                           : PredatorGain::PerPrey},
-        .N0 = s.Prey0,
-        .P0 = s.Predator0,
-        .K = s.CarryingCapacity,
-        .a = s.PreyGrowthRate,
-        .b = s.PredationRate,
-        .c = s.PredatorDeathRate,
-        .d = s.PredatorGrowthRate,
-        .e = s.PredationEfficiency,
-        .years = s.Years};
+    const Formulation formulation{
+        .growth = s.LogisticGrowth ? PreyGrowth::Logistic : PreyGrowth::Exponential,
+        .gain = s.PredationEfficiency != 0 ? PredatorGain::Efficiency : PredatorGain::PerPrey,
+        .predation = s.SaturatingPredation ? Predation::Saturating : Predation::Linear,
+        .harvest = s.Harvesting ? Harvest::ConstantEffort : Harvest::None};
+    return {.formulation = formulation,
+            .N0 = s.Prey0,
+            .P0 = s.Predator0,
+            .K = s.CarryingCapacity,
+            .a = s.PreyGrowthRate,
+            .b = s.PredationRate,
+            .c = s.PredatorDeathRate,
+            .d = s.PredatorGrowthRate,
+            .e = s.PredationEfficiency,
+            .h = s.HandlingTime,
+            .qN = s.PreyHarvestRate,
+            .qP = s.PredatorHarvestRate,
+            .years = s.Years};
 }

@@ -51,6 +51,8 @@ void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText
     Set = ParameterSet{};
     Set.LogisticGrowth = panel.logisticGrowth();
     Set.AlternateFormulae = panel.alternateFormulae();
+    Set.SaturatingPredation = panel.saturatingPredation();
+    Set.Harvesting = panel.harvesting();
     const bool logistic = Set.LogisticGrowth;
     const bool alternate = Set.AlternateFormulae;
 
@@ -67,6 +69,12 @@ void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText
                alternate ? Set.PredationEfficiency : Set.PredatorGrowthRate);
     if (const QString years = panel.text(PanelEdit::EndTime); !years.isEmpty())
         Set.Years = textToInt(years);
+    if (Set.SaturatingPredation)
+        readNumber(panel, PanelEdit::HandlingTime, Set.HandlingTime);
+    if (Set.Harvesting) {
+        readNumber(panel, PanelEdit::PreyHarvestRate, Set.PreyHarvestRate);
+        readNumber(panel, PanelEdit::PredatorHarvestRate, Set.PredatorHarvestRate);
+    }
 
     // The rules in order; each comparison is made only when the rule is reached, so a NaN
     // raises its error at the first rule that looks at it.
@@ -112,6 +120,18 @@ void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText
             return Failure{QT_TRANSLATE_NOOP("ParameterRules",
                                              "Predation efficiency rate must be greater than 0"),
                            PanelEdit::PredatorGrowthRate};
+        if (Set.SaturatingPredation && fp::less(Set.HandlingTime, 0))
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Handling time must not be negative"),
+                PanelEdit::HandlingTime};
+        if (Set.Harvesting && fp::less(Set.PreyHarvestRate, 0))
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Prey harvest rate must not be negative"),
+                PanelEdit::PreyHarvestRate};
+        if (Set.Harvesting && fp::less(Set.PredatorHarvestRate, 0))
+            return Failure{
+                QT_TRANSLATE_NOOP("ParameterRules", "Predator harvest rate must not be negative"),
+                PanelEdit::PredatorHarvestRate};
         if (Set.Years < kMinYears)
             return Failure{
                 QT_TRANSLATE_NOOP("ParameterRules",

@@ -17,6 +17,10 @@ enum class PanelEdit {
     PredationRate,
     PredatorGrowthRate,
     EndTime,
+    // Shown only while their setting is on.
+    HandlingTime,
+    PreyHarvestRate,
+    PredatorHarvestRate,
 };
 
 // What ReadParameters needs of the parameter panel. The main window implements it on its
@@ -29,6 +33,9 @@ public:
     virtual void focus(PanelEdit edit) = 0;
     virtual bool logisticGrowth() const = 0;
     virtual bool alternateFormulae() const = 0;
+    // The settings of saturating predation and of harvesting; a panel without them has them off.
+    virtual bool saturatingPredation() const { return false; }
+    virtual bool harvesting() const { return false; }
     // A modal warning with one OK button; returns when the user has closed it.
     virtual void warn(const QString& caption, const QString& message) = 0;
 };

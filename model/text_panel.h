@@ -16,6 +16,8 @@ public:
     std::map<PanelEdit, QString> texts;
     bool logistic = false;
     bool alternate = false;
+    bool saturating = false;
+    bool harvest = false;
     std::vector<PanelEdit> focused;
     std::vector<PanelEdit> cleared;
     std::function<void(const QString& caption, const QString& message)> onWarning;
@@ -28,5 +30,7 @@ public:
     void focus(PanelEdit edit) override { focused.push_back(edit); }
     bool logisticGrowth() const override { return logistic; }
     bool alternateFormulae() const override { return alternate; }
+    bool saturatingPredation() const override { return saturating; }
+    bool harvesting() const override { return harvest; }
     void warn(const QString& caption, const QString& message) override;
 };

@@ -147,6 +147,29 @@ TEST(LessonFile, RefusedFilesSayWhyAndWhere) {
     }
 }
 
+// A lesson with saturating predation or harvesting is written in format 2, which a reader of
+// format 1 refuses as the work of a newer program; it reads back as it was written.
+TEST(LessonFile, TheSecondWeeksSettingsTakeFormatTwo) {
+    Lesson lesson = parseLessonFile(kSampleLesson, "sample.fvl");
+    ASSERT_EQ(lessonFileText(lesson), kSampleLesson);
+    for (const int setting : {0, 1}) {
+        Lesson added = lesson;
+        (setting == 0 ? added.saturatingPredation : added.harvesting) = true;
+        added.handlingTime = 0.2;
+        added.preyHarvestRate = 0.1;
+        added.predatorHarvestRate = 0.3;
+        const QByteArray text = lessonFileText(added);
+        EXPECT_TRUE(text.startsWith("Fauvelin lesson 2.0\n")) << text.constData();
+        EXPECT_TRUE(text.startsWith(
+            kSampleLesson.mid(kSampleLesson.indexOf('\n')).prepend("Fauvelin lesson 2.0")));
+        EXPECT_TRUE(text.contains("\nsaturating = " + QByteArray(setting == 0 ? "on" : "off")));
+        EXPECT_TRUE(text.contains("\nhandling-time = 0.2\n"));
+        EXPECT_TRUE(text.contains("\nharvest = " + QByteArray(setting == 1 ? "on" : "off")));
+        EXPECT_TRUE(text.contains("\nprey-harvest = 0.1\npredator-harvest = 0.3\n"));
+        EXPECT_EQ(parseLessonFile(text, "added.fvl"), added);
+    }
+}
+
 TEST(LessonFile, AFileOfOneMiBIsRead) {
     QTemporaryDir folder;
     const QString path = folder.filePath("limit.fvl");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 
 namespace {
@@ -138,6 +140,60 @@ TEST(ReadParameters, RulesInOrderFirstFailureWins) {
         EXPECT_TRUE(panel.warnings.isEmpty()) << c.name;
         EXPECT_TRUE(panel.cleared.empty()) << c.name;
     }
+}
+
+// The handling time and the harvest rates are read only while their setting is on, and may
+// not be negative.
+TEST(ReadParameters, AddedSettingsReadTheirEditsAndRefuseNegativeValues) {
+    struct Case {
+        const char* name;
+        bool saturating, harvest;
+        QString handling, preyHarvest, predatorHarvest;
+        const char* message;
+        std::optional<PanelEdit> focus;
+    };
+    const Case cases[] = {
+        {"settings off: not read", false, false, "-1", "-1", "-1", "", {}},
+        {"negative handling time", true, false, "-0.1", "", "",
+         "Handling time must not be negative", E::HandlingTime},
+        {"negative prey harvest", false, true, "-1", "-1", "-1",
+         "Prey harvest rate must not be negative", E::PreyHarvestRate},
+        {"negative predator harvest", true, true, "0", "0.1", "-0.5",
+         "Predator harvest rate must not be negative", E::PredatorHarvestRate},
+        {"zero and empty pass", true, true, "0", "", "0", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePanel panel = FakePanel::sample();
+        panel.saturating = c.saturating;
+        panel.harvest = c.harvest;
+        panel.texts[E::HandlingTime] = c.handling;
+        panel.texts[E::PreyHarvestRate] = c.preyHarvest;
+        panel.texts[E::PredatorHarvestRate] = c.predatorHarvest;
+        ParameterSet set;
+        QString error;
+        ReadParameters(panel, set, error);
+        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(panel.focused,
+                  c.focus ? std::vector<PanelEdit>{*c.focus} : std::vector<PanelEdit>{});
+        EXPECT_EQ(set.SaturatingPredation, c.saturating);
+        EXPECT_EQ(set.Harvesting, c.harvest);
+    }
+
+    FakePanel panel = FakePanel::sample();
+    panel.saturating = panel.harvest = true;
+    panel.texts[E::HandlingTime] = "0.25";
+    panel.texts[E::PreyHarvestRate] = "0.125";
+    panel.texts[E::PredatorHarvestRate] = "0.5";
+    ParameterSet set;
+    QString error;
+    ReadParameters(panel, set, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(set.HandlingTime, 0.25);
+    EXPECT_EQ(set.PreyHarvestRate, 0.125);
+    EXPECT_EQ(set.PredatorHarvestRate, 0.5);
+    panel.texts[E::HandlingTime] = "0.2x";
+    EXPECT_THROW(ReadParameters(panel, set, error), ConversionError);
 }
 
 TEST(ReadParameters, BoundaryPeriodsPass) {

@@ -99,6 +99,8 @@ TEST(StochasticRun, LargePopulationsFollowTheEquationsOnAverage) {
         {"alternate", withAlternateFormulae(large)},
         {"logistic", withLogisticGrowth(large, 20000)},
         {"crowded above capacity", withLogisticGrowth(large, 2500)},
+        {"saturating, logistic", withSaturatingPredation(withLogisticGrowth(large, 20000), 0.2)},
+        {"harvested", withHarvesting(large, 0.1, 0.2)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -115,6 +117,23 @@ TEST(StochasticRun, LargePopulationsFollowTheEquationsOnAverage) {
         EXPECT_NEAR(predators / kSeeds, deterministic.Predators[240],
                     0.02 * deterministic.Predators[240]);
     }
+}
+
+// Births and deaths of crowding are events of their own: prey alone at their carrying
+// capacity fluctuate around it rather than stand still.
+TEST(StochasticRun, LogisticPreyAloneFluctuateAroundTheirCapacity) {
+    const ParameterSet p =
+        withLogisticGrowth({.Prey0 = 100, .PreyGrowthRate = 1, .Years = 20}, 100);
+    const StochasticRun r = run(p, 1);
+    ASSERT_EQ(r.end, StochasticEnd::Complete);
+    double sum = 0;
+    std::size_t atCapacity = 0;
+    for (const double n : r.Preys) {
+        sum += n;
+        atCapacity += n == 100 ? 1 : 0;
+    }
+    EXPECT_LT(atCapacity, r.Preys.size() / 4);
+    EXPECT_NEAR(sum / static_cast<double>(r.Preys.size()), 100, 10);
 }
 
 TEST(StochasticRun, ALonePredatorDiesOutInMostSeeds) {

@@ -75,10 +75,10 @@ inline std::vector<BadLesson> makeBadLessons(const QString& folder) {
     add("truncated", p, QStringLiteral("\"%1\" has no line for capacity.").arg(p));
     p = file("cut.fvl", kSampleLesson.left(kSampleLesson.indexOf("predator-death") + 12));
     add("cut in a line", p, at(p, 10, "\"predator-dea\" is not of the form \"key = value\"."));
-    p = file("newer.fvl", replaced("Fauvelin lesson 1.0", "Fauvelin lesson 2.1"));
+    p = file("newer.fvl", replaced("Fauvelin lesson 1.0", "Fauvelin lesson 3.1"));
     add("newer version", p,
-        QStringLiteral("\"%1\" was written by a newer Fauvelin (lesson format 2.1); this one reads "
-                       "format 1.")
+        QStringLiteral("\"%1\" was written by a newer Fauvelin (lesson format 3.1); this one reads "
+                       "format 2.")
             .arg(p));
     p = QDir(folder).filePath("folder.fvl");
     QDir(folder).mkdir("folder.fvl");

@@ -20,6 +20,19 @@ inline ParameterSet withLogisticGrowth(ParameterSet p, double K) {
     return p;
 }
 
+inline ParameterSet withSaturatingPredation(ParameterSet p, double h) {
+    p.SaturatingPredation = true;
+    p.HandlingTime = h;
+    return p;
+}
+
+inline ParameterSet withHarvesting(ParameterSet p, double preyRate, double predatorRate) {
+    p.Harvesting = true;
+    p.PreyHarvestRate = preyRate;
+    p.PredatorHarvestRate = predatorRate;
+    return p;
+}
+
 // The alternate formulae with the efficiency that gives the same predator gain, ε = d / b.
 inline ParameterSet withAlternateFormulae(ParameterSet p) {
     p.AlternateFormulae = true;
