@@ -386,7 +386,8 @@ int main(int argc, char* argv[]) {
     }
     if ((png || svg) && pictureModule != nullptr) {
         Pictures pictures;
-        pictureModule->draw({parameters, steps, times, preys, predators, view == u"phase",
+        pictureModule->draw({parameters, steps, times, preys, predators,
+                             view == u"phase" ? PlotView::PhasePlane : PlotView::Time,
                              scale == u"2" ? 2 : 1, png, svg},
                             pictures);
         if (!pictures.problem.isEmpty()) {
