@@ -15,7 +15,7 @@
 #include "version.h"
 #include "whole_file.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
