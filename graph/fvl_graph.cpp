@@ -194,14 +194,15 @@ void TfFvlG::redraw() {
 }
 
 void TfFvlG::updateControls() {
-    const bool phasePlane = !scene_.run || hasPhasePlane(*scene_.run);
-    rbPhasePlane->setEnabled(phasePlane);
+    const bool phasePlaneDrawn = !scene_.run || hasPhasePlane(*scene_.run);
+    rbPhasePlane->setEnabled(phasePlaneDrawn);
     rbPhasePlane->setToolTip(
-        phasePlane ? tr("Predators against prey. The classical orbit closes, but the Euler method "
-                        "takes fixed steps along the tangent, which leads out of each orbit onto a "
-                        "slightly larger one: the orbit drawn spirals slowly outward instead.")
-                   : tr("A run with a single species has no phase plane: it needs both prey and "
-                        "predators at the start."));
+        phasePlaneDrawn
+            ? tr("Predators against prey. The classical orbit closes, but the Euler method "
+                 "takes fixed steps along the tangent, which leads out of each orbit onto a "
+                 "slightly larger one: the orbit drawn spirals slowly outward instead.")
+            : tr("A run with a single species has no phase plane: it needs both prey and "
+                 "predators at the start."));
     if (designedAccessibleName_.isEmpty())
         designedAccessibleName_ = imGraph->accessibleName();
     imGraph->setAccessibleName(shownView() == PlotView::PhasePlane

@@ -10,16 +10,16 @@ PlotView shownView(const PlotScene& scene) {
 void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene) {
     if (!scene.run)
         return;
-    const bool phasePlane = shownView(scene) == PlotView::PhasePlane;
+    const PlotView view = shownView(scene);
     if (scene.stochastic) {
-        if (phasePlane)
+        if (view == PlotView::PhasePlane)
             stochasticPhasePlaneDraw(canvas, g, *scene.run, *scene.stochastic);
         else
             stochasticTimePlotDraw(canvas, g, *scene.run, *scene.stochastic);
         return;
     }
     const PlotRun* accurate = scene.accurate ? &*scene.accurate : nullptr;
-    if (phasePlane)
+    if (view == PlotView::PhasePlane)
         phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate);
     else
         graphDrawOver(canvas, g, *scene.run, scene.kept.runs(), accurate);
