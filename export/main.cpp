@@ -3,6 +3,7 @@
 
 #include "captions.h"
 #include "errors.h"
+#include "export_request.h"
 #include "integrator.h"
 #include "lesson_panel.h"
 #include "pictures.h"
@@ -11,9 +12,10 @@
 #include "stochastic_run.h"
 #include "text_panel.h"
 #include "time_interval.h"
+#include "version.h"
 #include "whole_file.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -81,6 +84,7 @@ Output (without any of these, CSV goes to standard output):
                           the phase plane, predators against prey (both species needed)
   --captions              print the graph's title and parameter line
   --help                  print this text
+  --version               print the program's name and version
 
 Exit status: 0 done, 2 a parameter rule failed, 3 a run-time error (a number that does not
 convert, a floating-point error, a stochastic run that would take too many events, a lesson
@@ -96,27 +100,10 @@ Examples:
   fauvelin-export --sample --view phase --svg phase.svg --png phase.png --scale 2
 )";
 
-struct EditOption {
-    const char* name;
-    PanelEdit edit;
-};
-constexpr EditOption kEditOptions[] = {
-    {"prey-name", PanelEdit::PreyName},
-    {"prey", PanelEdit::Prey},
-    {"prey-growth", PanelEdit::PreyGrowthRate},
-    {"predator-name", PanelEdit::PredatorName},
-    {"predator", PanelEdit::Predator},
-    {"predator-death", PanelEdit::PredatorDeathRate},
-    {"predation", PanelEdit::PredationRate},
-    {"predator-growth", PanelEdit::PredatorGrowthRate},
-    {"capacity", PanelEdit::PreyCarryingCapacity},
-    {"years", PanelEdit::EndTime},
-};
-
-int usage(const QString& problem) {
-    if (!problem.isEmpty())
-        std::fprintf(stderr, "fauvelin-export: %s\n\n", qPrintable(problem));
-    std::fputs(kUsageText, stderr);
+// A usage error: the problem, and where the usage is told.
+int usageError(const QString& problem) {
+    std::fprintf(stderr, "fauvelin-export: %s\nTry 'fauvelin-export --help'.\n",
+                 qPrintable(problem));
     return kUsage;
 }
 
@@ -190,18 +177,6 @@ int writeOutput(const std::optional<QString>& file, const QByteArray& data) {
     return writeOutput(file, [&data](QIODevice& out) { return writeAll(out, data); });
 }
 
-// Whether the options ask for a picture, which needs fonts and so a GUI application and the
-// picture module; numbers and captions need neither.
-bool picturesWanted(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArrayView argument(argv[i]);
-        for (const char* option : {"--png", "--svg"})
-            if (argument == option || argument.startsWith(QByteArray(option) + '='))
-                return true;
-    }
-    return false;
-}
-
 // The picture module, where the install rules put it relative to the tool (the build tree has
 // the same layout). It stays loaded until the tool ends.
 const PictureModule* loadPictureModule() {
@@ -231,6 +206,148 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         std::abort();
 }
 
+// The panel the request starts from, with its edits and settings; the lesson file written when
+// asked for. Returns the exit status when the tool ends here.
+int fillPanel(const ExportRequest& request, TextPanel& panel) {
+    panel.onWarning = [](const QString& caption, const QString& message) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+    };
+    try {
+        Lesson lesson;
+        if (request.sample)
+            panel.fillSample();
+        if (request.open) {
+            lesson = readLessonFile(*request.open);
+            for (const auto& [edit, text] : lessonTexts(lesson))
+                panel.texts[edit] = text;
+            panel.logistic = lesson.logisticGrowth;
+            panel.alternate = lesson.alternateFormulae;
+        }
+        for (const auto& [edit, text] : request.edits)
+            panel.texts[edit] = text;
+        panel.logistic = panel.logistic || request.logistic;
+        panel.alternate = panel.alternate || request.alternate;
+
+        if (const std::optional<QString> file = request.output(ExportOutput::Lesson)) {
+            lesson = lessonFromPanel(panel, lesson);
+            if (request.title)
+                lesson.title = *request.title;
+            if (request.note)
+                lesson.note = *request.note;
+            if (request.interval)
+                lesson.timeInterval = timeIntervalFromText(*request.interval);
+            writeLessonFile(*file, lesson);
+        }
+    } catch (const ProgramError& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return kRunTimeError;
+    }
+    return 0;
+}
+
+// One run of the model, with the accurate solution when asked for.
+struct ModelRun {
+    ParameterSet parameters;
+    qint32 steps = 0;
+    TSimulationValues times, preys, predators;
+    std::optional<ReferenceSolution> reference;
+};
+
+// Runs the model on the panel. Returns the exit status when the run fails.
+int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
+    try {
+        QString error;
+        ReadParameters(panel, run.parameters, error);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return kRuleFailed;
+        }
+        run.steps = stepsForYears(run.parameters.Years);
+        if (request.stochasticSeed) {
+            StochasticRun stochastic =
+                runStochastic(run.parameters, run.steps, *request.stochasticSeed);
+            if (stochastic.end != StochasticEnd::Complete) {
+                std::fprintf(stderr, "%s\n", qPrintable(stochasticEndMessage(stochastic)));
+                return kRunTimeError;
+            }
+            run.times = std::move(stochastic.Times);
+            run.preys = std::move(stochastic.Preys);
+            run.predators = std::move(stochastic.Predators);
+        } else {
+            RunModel(run.parameters, run.steps, run.times, run.preys, run.predators);
+        }
+        if (request.reference) {
+            run.reference = referenceSolution(run.parameters, run.steps);
+            if (run.reference->end != ReferenceEnd::Complete)
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(referenceEndMessage(
+                                 run.reference->end, run.times[run.reference->Preys.size() - 1])));
+        }
+    } catch (const ProgramError& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return kRunTimeError;
+    }
+    return 0;
+}
+
+// Writes the outputs of the run in the order of kOutputOptions (the lesson file was written
+// before the run). Returns the exit status.
+int writeOutputs(const ExportRequest& request, const ModelRun& run,
+                 const PictureModule* pictureModule, int argc, char** argv) {
+    for (const auto& [output, file] : request.outputs) {
+        if (output != ExportOutput::Lesson && output != ExportOutput::Captions &&
+            !nameIsAsTyped(file, argc, argv))
+            return cannotWrite(quoted(file), QStringLiteral("The name is not valid UTF-8"));
+    }
+    std::optional<Pictures> pictures;
+    for (const auto& [output, file] : request.outputs) {
+        int status = 0;
+        switch (output) {
+        case ExportOutput::Lesson:
+            break;
+        case ExportOutput::Captions: {
+            const QString lines =
+                graphTitle(run.parameters) + u'\n' + parameterLine(run.parameters) + u'\n';
+            status = writeOutput(std::nullopt, lines.toUtf8());
+            break;
+        }
+        case ExportOutput::Png:
+        case ExportOutput::Svg: {
+            if (!pictures) {
+                pictures.emplace();
+                pictureModule->draw({run.parameters, run.steps, run.times, run.preys, run.predators,
+                                     request.view, request.pngScale,
+                                     request.output(ExportOutput::Png).has_value(),
+                                     request.output(ExportOutput::Svg).has_value()},
+                                    *pictures);
+                if (!pictures->problem.isEmpty()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(pictures->problem));
+                    return kRunTimeError;
+                }
+            }
+            const std::optional<QByteArray>& picture =
+                output == ExportOutput::Png ? pictures->png : pictures->svg;
+            status = picture ? writeOutput(file, *picture)
+                             : cannotWrite(quoted(file),
+                                           QStringLiteral("The picture cannot be encoded"));
+            break;
+        }
+        case ExportOutput::Csv: {
+            const std::optional<QString> to = file == u"-" ? std::nullopt : std::optional(file);
+            const ReferenceSolution* columns = run.reference ? &*run.reference : nullptr;
+            status = writeOutput(to, [&](QIODevice& out) {
+                return writeRunCsv(out, run.times, run.preys, run.predators, request.every,
+                                   columns);
+            });
+            break;
+        }
+        }
+        if (status != 0)
+            return status;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -239,181 +356,32 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
     const PictureModule* pictureModule = nullptr;
-    if (picturesWanted(argc, argv) && (pictureModule = loadPictureModule()) == nullptr)
+    if (asksForPictures(std::span(argv + 1, argv + argc)) &&
+        (pictureModule = loadPictureModule()) == nullptr)
         return kRunTimeError;
     const std::unique_ptr<QCoreApplication> application(
         pictureModule != nullptr ? pictureModule->makeApplication(argc, argv)
                                  : new QCoreApplication(argc, argv));
 
-    QCommandLineParser parser;
-    for (const EditOption& option : kEditOptions)
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(option.name), {}, QStringLiteral("text")));
-    for (const char* flag : {"logistic", "alternate", "sample", "reference", "captions", "help"})
-        parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
-    for (const char* option : {"csv", "png", "every", "stochastic", "open", "save", "title", "note",
-                               "interval", "svg", "view", "scale"})
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(option), {}, QStringLiteral("value")));
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usage(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return usage(
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
-    if (parser.isSet(QStringLiteral("help"))) {
+    QString problem;
+    const ExportRequest request = readExportRequest(QCoreApplication::arguments(), problem);
+    if (!problem.isEmpty())
+        return usageError(problem);
+    if (request.help) {
         std::fputs(kUsageText, stdout);
         return 0;
     }
-    qsizetype every = 1;
-    if (parser.isSet(QStringLiteral("every"))) {
-        bool ok = false;
-        every = parser.value(QStringLiteral("every")).toLongLong(&ok);
-        if (!ok || every < 1)
-            return usage(QStringLiteral("--every needs a whole number of at least 1"));
+    if (request.version) {
+        std::fputs("fauvelin-export " FAUVELIN_VERSION "\n", stdout);
+        return 0;
     }
-    const QString view = parser.value(QStringLiteral("view"));
-    if (parser.isSet(QStringLiteral("view")) && view != u"time" && view != u"phase")
-        return usage(QStringLiteral("--view is time or phase"));
-    const QString scale = parser.value(QStringLiteral("scale"));
-    if (parser.isSet(QStringLiteral("scale")) && scale != u"1" && scale != u"2")
-        return usage(QStringLiteral("--scale is 1 or 2"));
-    const bool stochastic = parser.isSet(QStringLiteral("stochastic"));
-    quint64 seed = 0;
-    if (stochastic) {
-        bool ok = false;
-        seed = parser.value(QStringLiteral("stochastic")).toULongLong(&ok, 10);
-        if (!ok)
-            return usage(QStringLiteral("--stochastic needs a whole number from 0 to 2^64 - 1"));
-    }
-
-    if (parser.isSet(QStringLiteral("sample")) && parser.isSet(QStringLiteral("open")))
-        return usage(QStringLiteral("--sample and --open cannot be given together"));
-
     TextPanel panel;
-    panel.onWarning = [](const QString& caption, const QString& message) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
-    };
-    Lesson lesson;
-    try {
-        if (parser.isSet(QStringLiteral("sample")))
-            panel.fillSample();
-        if (parser.isSet(QStringLiteral("open"))) {
-            lesson = readLessonFile(parser.value(QStringLiteral("open")));
-            for (const auto& [edit, text] : lessonTexts(lesson))
-                panel.texts[edit] = text;
-            panel.logistic = lesson.logisticGrowth;
-            panel.alternate = lesson.alternateFormulae;
-        }
-        for (const EditOption& option : kEditOptions)
-            if (parser.isSet(QString::fromLatin1(option.name)))
-                panel.texts[option.edit] = parser.value(QString::fromLatin1(option.name));
-        panel.logistic = panel.logistic || parser.isSet(QStringLiteral("logistic"));
-        panel.alternate = panel.alternate || parser.isSet(QStringLiteral("alternate"));
-
-        if (parser.isSet(QStringLiteral("save"))) {
-            lesson = lessonFromPanel(panel, lesson);
-            if (parser.isSet(QStringLiteral("title")))
-                lesson.title = parser.value(QStringLiteral("title"));
-            if (parser.isSet(QStringLiteral("note")))
-                lesson.note = parser.value(QStringLiteral("note"));
-            if (parser.isSet(QStringLiteral("interval")))
-                lesson.timeInterval =
-                    timeIntervalFromText(parser.value(QStringLiteral("interval")));
-            writeLessonFile(parser.value(QStringLiteral("save")), lesson);
-            const bool output = parser.isSet(QStringLiteral("csv")) ||
-                                parser.isSet(QStringLiteral("png")) ||
-                                parser.isSet(QStringLiteral("captions"));
-            if (!output)
-                return 0;
-        }
-    } catch (const ProgramError& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
-        return kRunTimeError;
-    }
-
-    ParameterSet parameters;
-    QString error;
-    TSimulationValues times, preys, predators;
-    ReferenceSolution reference;
-    const bool referenceWanted = parser.isSet(QStringLiteral("reference"));
-    qint32 steps = 0;
-    try {
-        ReadParameters(panel, parameters, error);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return kRuleFailed;
-        }
-        steps = stepsForYears(parameters.Years);
-        if (stochastic) {
-            StochasticRun run = runStochastic(parameters, steps, seed);
-            if (run.end != StochasticEnd::Complete) {
-                std::fprintf(stderr, "%s\n", qPrintable(stochasticEndMessage(run)));
-                return kRunTimeError;
-            }
-            times = std::move(run.Times);
-            preys = std::move(run.Preys);
-            predators = std::move(run.Predators);
-        } else {
-            RunModel(parameters, steps, times, preys, predators);
-        }
-        if (referenceWanted) {
-            reference = referenceSolution(parameters, steps);
-            if (reference.end != ReferenceEnd::Complete)
-                std::fprintf(stderr, "%s\n",
-                             qPrintable(referenceEndMessage(reference.end,
-                                                            times[reference.Preys.size() - 1])));
-        }
-    } catch (const ProgramError& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
-        return kRunTimeError;
-    }
-
-    const bool captions = parser.isSet(QStringLiteral("captions"));
-    const bool png = parser.isSet(QStringLiteral("png"));
-    const bool svg = parser.isSet(QStringLiteral("svg"));
-    const bool csvWanted = parser.isSet(QStringLiteral("csv")) || (!captions && !png && !svg);
-    const QString pngFile = parser.value(QStringLiteral("png"));
-    const QString svgFile = parser.value(QStringLiteral("svg"));
-    const QString csvFile = parser.value(QStringLiteral("csv"));
-    for (const QString& file : {pngFile, svgFile, csvFile}) {
-        if (!nameIsAsTyped(file, argc, argv))
-            return cannotWrite(quoted(file), QStringLiteral("The name is not valid UTF-8"));
-    }
-    if (captions) {
-        const QString lines = graphTitle(parameters) + u'\n' + parameterLine(parameters) + u'\n';
-        if (const int status = writeOutput(std::nullopt, lines.toUtf8()))
-            return status;
-    }
-    if ((png || svg) && pictureModule != nullptr) {
-        Pictures pictures;
-        pictureModule->draw({parameters, steps, times, preys, predators, view == u"phase",
-                             scale == u"2" ? 2 : 1, png, svg},
-                            pictures);
-        if (!pictures.problem.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(pictures.problem));
-            return kRunTimeError;
-        }
-        const auto write = [](const QString& file, const std::optional<QByteArray>& picture) {
-            if (!picture)
-                return cannotWrite(quoted(file), QStringLiteral("The picture cannot be encoded"));
-            return writeOutput(file, *picture);
-        };
-        if (png)
-            if (const int status = write(pngFile, pictures.png))
-                return status;
-        if (svg)
-            if (const int status = write(svgFile, pictures.svg))
-                return status;
-    }
-    if (csvWanted) {
-        const std::optional<QString> file = !parser.isSet(QStringLiteral("csv")) || csvFile == u"-"
-                                                ? std::nullopt
-                                                : std::optional(csvFile);
-        const ReferenceSolution* columns = referenceWanted ? &reference : nullptr;
-        if (const int status = writeOutput(file, [&](QIODevice& out) {
-                return writeRunCsv(out, times, preys, predators, every, columns);
-            }))
-            return status;
-    }
-    return 0;
+    if (const int status = fillPanel(request, panel))
+        return status;
+    if (!request.runsModel())
+        return 0;
+    ModelRun run;
+    if (const int status = runModel(request, panel, run))
+        return status;
+    return writeOutputs(request, run, pictureModule, argc, argv);
 }

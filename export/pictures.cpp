@@ -2,9 +2,9 @@
 
 #include "canvas.h"
 #include "captions.h"
-#include "phase_plot.h"
 #include "plot.h"
 #include "plot_export.h"
+#include "plot_scene.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,19 +17,17 @@ QCoreApplication* makeApplication(int& argc, char** argv) {
 
 void draw(const PictureRequest& r, Pictures& pictures) {
     const PlotGeometry geometry = plotGeometryFor(1140, 600);
-    Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
-    if (r.phasePlane) {
-        const PlotRun run{r.parameters, r.steps, r.times, r.preys, r.predators};
-        if (!hasPhasePlane(run)) {
-            pictures.problem = QCoreApplication::translate(
-                "PhasePlot", "A run with a single species has no phase plane.");
-            return;
-        }
-        phasePlaneDraw(canvas, geometry, run);
-    } else {
-        graphDraw(canvas, geometry, r.parameters.PreyName, r.parameters.PredatorName, r.steps,
-                  r.parameters.Years, r.times, r.preys, r.predators);
+    PlotScene scene;
+    scene.view = r.view;
+    scene.run = PlotRun{r.parameters, r.steps, r.times, r.preys, r.predators};
+    // The window shows the time plot in place of a phase plane it cannot draw; the tool says so.
+    if (shownView(scene) != r.view) {
+        pictures.problem = QCoreApplication::translate(
+            "PhasePlot", "A run with a single species has no phase plane.");
+        return;
     }
+    Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
+    drawPlotScene(canvas, geometry, scene);
     if (r.png)
         pictures.png = plotPng(canvas, r.pngScale);
     if (r.svg)

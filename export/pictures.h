@@ -6,6 +6,7 @@
 
 #include "integrator.h"
 #include "parameter_set.h"
+#include "plot_view.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,8 +21,8 @@ struct PictureRequest {
     const TSimulationValues& times;
     const TSimulationValues& preys;
     const TSimulationValues& predators;
-    bool phasePlane; // else populations against time
-    int pngScale;    // 1 or 2
+    PlotView view;
+    int pngScale; // 1 or 2
     bool png, svg;
 };
 

@@ -8,7 +8,6 @@
 #include "plot_export.h"
 #include "plot_print.h"
 #include "run_csv.h"
-#include "stochastic_overlay.h"
 #include "whole_file.h"
 
 #include <QAction>
@@ -110,7 +109,7 @@ void TfFvlG::createCommands() {
     connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
     connect(rbPhasePlane, &QRadioButton::toggled, this,
-            [this](bool on) { setView(on ? View::PhasePlane : View::Time); });
+            [this](bool on) { setView(on ? PlotView::PhasePlane : PlotView::Time); });
     connect(cbAccurate, &QCheckBox::toggled, this, [this](bool on) { setShowAccurate(on); });
     cbAccurate->setToolTip(
         tr("Draws an accurate solution of the same equations thin and grey under the Euler "
@@ -119,35 +118,31 @@ void TfFvlG::createCommands() {
 
 void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     dialogs_ = &dialogs;
-    run_ = std::move(run);
-    stochastic_.reset();
+    scene_.run = std::move(run);
+    scene_.stochastic.reset();
     reference_.reset();
     runKept_ = false;
     redraw();
 }
 
-TfFvlG::View TfFvlG::shownView() const {
-    return run_ && !hasPhasePlane(*run_) ? View::Time : view_;
-}
-
-void TfFvlG::setView(View view) {
-    if (view == view_)
+void TfFvlG::setView(PlotView view) {
+    if (view == scene_.view)
         return;
-    view_ = view;
+    scene_.view = view;
     redraw();
     updateControls();
 }
 
 void TfFvlG::keepRun() {
-    if (!run_ || runKept_)
+    if (!scene_.run || runKept_)
         return;
-    kept_.keep(*run_);
+    scene_.kept.keep(*scene_.run);
     runKept_ = true;
     redraw();
 }
 
 void TfFvlG::clearKeptRuns() {
-    kept_.clear();
+    scene_.kept.clear();
     runKept_ = false;
     redraw();
     updateControls();
@@ -165,100 +160,87 @@ void TfFvlG::setShowAccurate(bool on) {
 }
 
 const ReferenceSolution* TfFvlG::reference() {
-    if (!showAccurate_ || !run_)
+    if (!showAccurate_ || !scene_.run)
         return nullptr;
     if (!reference_)
-        reference_ = referenceSolution(run_->parameters, run_->Steps);
+        reference_ = referenceSolution(scene_.run->parameters, scene_.run->Steps);
     return &*reference_;
 }
 
 void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs) {
     dialogs_ = &dialogs;
-    run_ = std::move(deterministic);
-    stochastic_ = std::move(stochastic);
+    scene_.run = std::move(deterministic);
+    scene_.stochastic = std::move(stochastic);
     reference_.reset();
     runKept_ = false;
     redraw();
 }
 
 void TfFvlG::redraw() {
-    if (!run_)
+    if (!scene_.run)
         return;
-    if (stochastic_) {
-        drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
-            if (shownView() == View::PhasePlane)
-                stochasticPhasePlaneDraw(canvas, g, *run_, *stochastic_);
-            else
-                stochasticTimePlotDraw(canvas, g, *run_, *stochastic_);
-        });
-        stDrift->setVisible(false);
-        updateControls();
-        return;
-    }
-    const ReferenceSolution* accurate = reference();
-    std::optional<PlotRun> referenceRun;
+    const PlotRun& run = *scene_.run;
+    const ReferenceSolution* accurate = scene_.stochastic ? nullptr : reference();
+    scene_.accurate.reset();
     if (accurate != nullptr)
-        referenceRun = PlotRun{run_->parameters, run_->Steps, run_->Times, accurate->Preys,
-                               accurate->Predators};
-    const PlotRun* underneath = referenceRun ? &*referenceRun : nullptr;
-    drawPlot([&](Canvas& canvas, const PlotGeometry& g) {
-        if (shownView() == View::PhasePlane)
-            phasePlaneDraw(canvas, g, *run_, kept_.runs(), underneath);
-        else
-            graphDrawOver(canvas, g, *run_, kept_.runs(), underneath);
-    });
+        scene_.accurate =
+            PlotRun{run.parameters, run.Steps, run.Times, accurate->Preys, accurate->Predators};
+    drawPlot([this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
     if (accurate != nullptr)
-        stDrift->setText(driftStatement(eulerDrift(run_->parameters, run_->Preys, run_->Predators,
+        stDrift->setText(driftStatement(eulerDrift(run.parameters, run.Preys, run.Predators,
                                                    accurate->Preys, accurate->Predators)));
     stDrift->setVisible(accurate != nullptr);
     updateControls();
 }
 
 void TfFvlG::updateControls() {
-    const bool phasePlane = !run_ || hasPhasePlane(*run_);
-    rbPhasePlane->setEnabled(phasePlane);
+    const bool phasePlaneDrawn = !scene_.run || hasPhasePlane(*scene_.run);
+    rbPhasePlane->setEnabled(phasePlaneDrawn);
     rbPhasePlane->setToolTip(
-        phasePlane ? tr("Predators against prey. The classical orbit closes, but the Euler method "
-                        "takes fixed steps along the tangent, which leads out of each orbit onto a "
-                        "slightly larger one: the orbit drawn spirals slowly outward instead.")
-                   : tr("A run with a single species has no phase plane: it needs both prey and "
-                        "predators at the start."));
+        phasePlaneDrawn
+            ? tr("Predators against prey. The classical orbit closes, but the Euler method "
+                 "takes fixed steps along the tangent, which leads out of each orbit onto a "
+                 "slightly larger one: the orbit drawn spirals slowly outward instead.")
+            : tr("A run with a single species has no phase plane: it needs both prey and "
+                 "predators at the start."));
     if (designedAccessibleName_.isEmpty())
         designedAccessibleName_ = imGraph->accessibleName();
-    imGraph->setAccessibleName(shownView() == View::PhasePlane
+    imGraph->setAccessibleName(shownView() == PlotView::PhasePlane
                                    ? tr("Phase plane: predators against prey")
                                    : designedAccessibleName_);
     {
         const QSignalBlocker time(rbTimePlot);
         const QSignalBlocker phase(rbPhasePlane);
-        (shownView() == View::PhasePlane ? rbPhasePlane : rbTimePlot)->setChecked(true);
+        (shownView() == PlotView::PhasePlane ? rbPhasePlane : rbTimePlot)->setChecked(true);
     }
-    const bool shown = run_.has_value();
+    const bool shown = scene_.run.has_value();
     for (QAction* action : {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, acCopy, acPrint})
         action->setEnabled(shown);
     acKeep->setEnabled(shown && !runKept_);
-    acClearKept->setEnabled(!kept_.runs().empty());
+    acClearKept->setEnabled(!scene_.kept.runs().empty());
     btKeep->setEnabled(acKeep->isEnabled());
     btClearKept->setEnabled(acClearKept->isEnabled());
     btSave->setEnabled(shown);
 }
 
 QByteArray TfFvlG::runCsvBytes() {
-    if (!run_)
+    if (!scene_.run)
         return {};
-    return runCsv(run_->Times, run_->Preys, run_->Predators, 1, reference());
+    const PlotRun& run = *scene_.run;
+    return runCsv(run.Times, run.Preys, run.Predators, 1, reference());
 }
 
 QString TfFvlG::proposedFileName(const QString& suffix) const {
     QStringList parts;
-    if (run_) {
-        if (run_->parameters.Prey0 != 0)
-            parts << run_->parameters.PreyName;
-        if (run_->parameters.Predator0 != 0)
-            parts << run_->parameters.PredatorName;
+    if (scene_.run) {
+        const ParameterSet& p = scene_.run->parameters;
+        if (p.Prey0 != 0)
+            parts << p.PreyName;
+        if (p.Predator0 != 0)
+            parts << p.PredatorName;
     }
     if (suffix != u"csv")
-        parts << (shownView() == View::PhasePlane ? tr("phase-plane") : tr("time-plot"));
+        parts << (shownView() == PlotView::PhasePlane ? tr("phase-plane") : tr("time-plot"));
     static const QRegularExpression unsafe(QStringLiteral("[\\s/\\\\:*?\"<>|]+"));
     QString name = parts.join(u'-');
     name.replace(unsafe, QStringLiteral("-"));
@@ -267,7 +249,7 @@ QString TfFvlG::proposedFileName(const QString& suffix) const {
 
 void TfFvlG::saveWith(const QString& caption, const QString& filter, const QString& suffix,
                       const std::function<QString(const QString&)>& write) {
-    if (!run_ || dialogs_ == nullptr)
+    if (!scene_.run || dialogs_ == nullptr)
         return;
     const QString folder = saveFolder_.isEmpty() ? QDir::homePath() : saveFolder_;
     const QString file = dialogs_->getSaveFileName(
@@ -280,7 +262,7 @@ void TfFvlG::saveWith(const QString& caption, const QString& filter, const QStri
 }
 
 void TfFvlG::showPrintPreview() {
-    if (!run_ || dialogs_ == nullptr)
+    if (!scene_.run || dialogs_ == nullptr)
         return;
     dialogs_->printPreview(tr("Print the plot"), [this](QPrinter& printer) {
         if (!printPlot(*canvas_, printer))
@@ -289,7 +271,7 @@ void TfFvlG::showPrintPreview() {
 }
 
 void TfFvlG::copyPlot() {
-    if (run_)
+    if (scene_.run)
         QGuiApplication::clipboard()->setImage(canvas_->bitmap());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "canvas.h"
-#include "kept_runs.h"
 #include "plot.h"
 #include "plot_run.h"
+#include "plot_scene.h"
 #include "reference_solution.h"
 #include "ui_fvl_graph.h"
 
@@ -27,7 +27,6 @@ class TfFvlG : public QWidget, public Ui::TfFvlG {
     Q_DECLARE_TR_FUNCTIONS(TfFvlG)
 
 public:
-    enum class View { Time, PhasePlane };
     explicit TfFvlG(QWidget* parent = nullptr);
 
     void FormCreate(QObject* Sender);
@@ -57,13 +56,15 @@ public:
     // window size, growing and shrinking with the window, the plot keeping its proportions.
     double plotScale() const;
 
+    // What the plot shows.
+    const PlotScene& scene() const { return scene_; }
     // The view chosen; a run without a phase plane is shown in the time view.
-    View view() const { return view_; }
-    View shownView() const;
-    void setView(View view);
+    PlotView view() const { return scene_.view; }
+    PlotView shownView() const { return ::shownView(scene_); }
+    void setView(PlotView view);
     // The run shown, from the last showRun.
-    const std::optional<PlotRun>& run() const { return run_; }
-    std::span<const PlotRun> keptRuns() const { return kept_.runs(); }
+    const std::optional<PlotRun>& run() const { return scene_.run; }
+    std::span<const PlotRun> keptRuns() const { return scene_.kept.runs(); }
     void keepRun();
     void clearKeptRuns();
     void setShowAccurate(bool on);
@@ -99,13 +100,10 @@ private:
     void showPrintPreview();
     void copyPlot();
 
-    View view_ = View::Time;
-    KeptRuns kept_;
-    std::optional<PlotRun> run_;
-    std::optional<PlotRun> stochastic_; // drawn over run_ while it is set
-    bool runKept_ = false;              // the run shown is among the kept runs
+    PlotScene scene_;
+    bool runKept_ = false; // the run shown is among the kept runs
     bool showAccurate_ = false;
-    std::optional<ReferenceSolution> reference_; // of run_, made when first shown
+    std::optional<ReferenceSolution> reference_; // of the run shown, made when first needed
     DialogService* dialogs_ = nullptr;
     QString saveFolder_;
     QString designedAccessibleName_;                     // of the plot in the time view

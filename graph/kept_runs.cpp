@@ -100,7 +100,7 @@ Canvas::PenStyle keptRunStyle(std::size_t index) {
 }
 
 int drawKeptLegend(Canvas& canvas, const PlotGeometry& g, const ParameterSet& current,
-                   std::span<const PlotRun> kept, bool phasePlane) {
+                   std::span<const PlotRun> kept, PlotView view) {
     int legendLeft = g.GraphWidth;
     const int right = g.GraphWidth - kLegendMargin;
     for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -116,7 +116,7 @@ int drawKeptLegend(Canvas& canvas, const PlotGeometry& g, const ParameterSet& cu
             canvas.setPenColor(paler(color));
             canvas.Line(sampleLeft, y + dy, textLeft - kSampleGap, y + dy);
         };
-        if (phasePlane) {
+        if (view == PlotView::PhasePlane) {
             sample(clPurple, 7);
         } else {
             if (run.parameters.Prey0 != 0)
@@ -145,7 +145,7 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
     }
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
     GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, {}, {});
-    const int legendLeft = drawKeptLegend(canvas, g, p, kept, false);
+    const int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::Time);
     graphDrawLegend(canvas, g.XLeft, legendLeft - 10, p.PreyName, p.PredatorName);
 
     double M = plotScaleMaximum(current.Preys, current.Predators);

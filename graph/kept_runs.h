@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "plot.h"
 #include "plot_run.h"
+#include "plot_view.h"
 
 #include <QString>
 
@@ -43,7 +44,7 @@ Canvas::PenStyle keptRunStyle(std::size_t index);
 // phase plane) and its label. Returns the left edge of the legend, the plot's width when
 // there is none.
 int drawKeptLegend(Canvas& canvas, const PlotGeometry& geometry, const ParameterSet& current,
-                   std::span<const PlotRun> kept, bool phasePlane);
+                   std::span<const PlotRun> kept, PlotView view);
 
 // The time plot of `current` over the kept runs: their curves paler and dashed under the
 // current ones, over the current run's period, on one value scale that covers all runs; the

@@ -237,7 +237,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.setPenWidth(1);
     canvas.Line(g.XLeft - 20, g.YBottom, g.XRight + 20, g.YBottom);
     canvas.Line(g.XLeft, g.YTop - 40, g.XLeft, g.YBottom + 20);
-    const int legendLeft = drawKeptLegend(canvas, g, p, kept, true);
+    const int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::PhasePlane);
     canvas.setFontColor(clRed);
     canvas.TextOut(6, 3,
                    canvas.elidedText(PhasePlot::tr("%1 (P)").arg(p.PredatorName), legendLeft - 16));

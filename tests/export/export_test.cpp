@@ -8,6 +8,7 @@
 #include "reference_solution.h"
 #include "sample_parameters.h"
 #include "stochastic_run.h"
+#include "version.h"
 
 #include <QDir>
 #include <QImage>
@@ -138,6 +139,75 @@ TEST(Export, HelpListsTheOptions) {
     const Result help = exportRun({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("--predator-growth"));
+    EXPECT_TRUE(help.out.contains("--version"));
+}
+
+TEST(Export, VersionIsTheProgramsNameAndVersion) {
+    const Result version = exportRun({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.toStdString(), "fauvelin-export " FAUVELIN_VERSION "\n");
+    EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
+}
+
+// A usage error names the problem on one line and where the usage is told on the next.
+TEST(Export, UsageErrorIsTheProblemAndAHint) {
+    for (const auto& [arguments, problem] :
+         {std::pair{QStringList{"--sample", "--bogus"}, "Unknown option 'bogus'."},
+          std::pair{QStringList{"--sample", "--view", "orbit"}, "--view is time or phase"},
+          std::pair{QStringList{"--sample", "extra"}, "unexpected argument \"extra\""}}) {
+        const Result r = exportRun(arguments);
+        EXPECT_EQ(r.status, 64);
+        EXPECT_EQ(r.err.toStdString(),
+                  std::string("fauvelin-export: ") + problem + "\nTry 'fauvelin-export --help'.\n");
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+// Any two outputs asked for together are both written.
+TEST(Export, EveryPairOfOutputsWritesBoth) {
+    struct Output {
+        const char* name;
+        QStringList option;                          // "%1" stands for the file
+        std::function<bool(const QString&)> written; // the file, or standard output
+    };
+    const auto fileStarts = [](const char* start) {
+        return [start](const QString& file) {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) && in.readAll().startsWith(start);
+        };
+    };
+    const Output outputs[] = {
+        {"csv", {"--csv", "%1"}, fileStarts("t,prey,predator\n0,35,5\n")},
+        {"png",
+         {"--png", "%1"},
+         [](const QString& file) { return QImage(file).size() == QSize(1140, 600); }},
+        {"svg", {"--svg", "%1"}, fileStarts("<?xml")},
+        {"captions",
+         {"--captions"},
+         [](const QString& out) {
+             return out == "Predator-prey model: lynx and hare.\n"
+                           "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028\n";
+         }},
+        {"save", {"--save", "%1"}, fileStarts("Fauvelin lesson 1.0\n")},
+    };
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+            QTemporaryDir folder;
+            QStringList arguments{"--sample", "--every", "4800"};
+            for (const Output* output : {&outputs[i], &outputs[j]})
+                for (const QString& word : output->option)
+                    arguments << QString(word).replace("%1", folder.filePath(output->name));
+            const Result r = exportRun(arguments);
+            const std::string pair = std::string(outputs[i].name) + " and " + outputs[j].name;
+            EXPECT_EQ(r.status, 0) << pair << ": " << r.err.toStdString();
+            for (const Output* output : {&outputs[i], &outputs[j]}) {
+                const bool toStandardOutput = output->option.size() == 1;
+                EXPECT_TRUE(
+                    output->written(toStandardOutput ? r.out : folder.filePath(output->name)))
+                    << pair << ": no " << output->name;
+            }
+        }
+    }
 }
 
 QStringList filesIn(const QTemporaryDir& folder) {

@@ -54,7 +54,7 @@ TEST_F(GraphWindow, TheViewChosenStaysForTheNextGraph) {
     EXPECT_TRUE(graph->rbTimePlot->isChecked());
     EXPECT_EQ(graph->plotBitmap(), timePlot(lastRun()));
     graph->rbPhasePlane->click();
-    EXPECT_EQ(graph->view(), TfFvlG::View::PhasePlane);
+    EXPECT_EQ(graph->view(), PlotView::PhasePlane);
     EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
     EXPECT_TRUE(graph->rbPhasePlane->toolTip().contains("spirals slowly outward"));
     EXPECT_EQ(graph->imGraph->accessibleName(), "Phase plane: predators against prey");

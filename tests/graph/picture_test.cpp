@@ -10,6 +10,7 @@
 #include "errors.h"
 #include "integrator.h"
 #include "plot.h"
+#include "plot_scene.h"
 #include "text_panel.h"
 
 #include <QDir>
@@ -18,15 +19,31 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
+// A run kept before the row's run, given as the row's run is.
+struct Kept {
+    std::map<PanelEdit, QString> texts; // over the sample set
+    bool logistic = false;
+};
+
 struct Row {
     const char* name;
-    std::map<PanelEdit, QString> texts; // over the sample set
+    std::map<PanelEdit, QString> texts = {}; // over the sample set
     bool logistic = false;
     bool alternate = false;
     double scale = 1;
+    PlotView view = PlotView::Time;
+    std::vector<Kept> kept = {}; // oldest first
+};
+
+// Kept runs that differ from the sample set in one setting each, drawn in the three styles.
+const std::vector<Kept> kThreeKept = {
+    {{{PanelEdit::PreyGrowthRate, "0.7"}}},
+    {{{PanelEdit::PreyCarryingCapacity, "200"}}, true},
+    {{{PanelEdit::Prey, "60"}}},
 };
 
 const Row kRows[] = {
@@ -64,35 +81,58 @@ const Row kRows[] = {
      false,
      false,
      1.6},
+    // The phase plane: the orbit with its start and direction, both zero-growth lines and the
+    // equilibrium; logistic growth tilts the predators' line, the alternate formulae move it.
+    {.name = "phase_sample", .view = PlotView::PhasePlane},
+    {.name = "phase_logistic",
+     .texts = {{PanelEdit::PreyCarryingCapacity, "200"}, {PanelEdit::EndTime, "50"}},
+     .logistic = true,
+     .view = PlotView::PhasePlane},
+    {.name = "phase_alternate",
+     .texts = {{PanelEdit::PredatorGrowthRate, "1.0769"}, {PanelEdit::EndTime, "100"}},
+     .alternate = true,
+     .view = PlotView::PhasePlane},
+    // Three kept runs under the sample run, paler and dashed, with their legend.
+    {.name = "kept_time", .kept = kThreeKept},
+    {.name = "kept_phase", .view = PlotView::PhasePlane, .kept = kThreeKept},
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-// The picture of a row, as the Graph command would draw it from the same panel.
-QImage picture(const Row& row) {
+// The run of a panel over the sample set, as the Graph command makes it.
+PlotRun runOf(const char* name, const std::map<PanelEdit, QString>& texts, bool logistic,
+              bool alternate) {
     TextPanel panel;
     panel.fillSample();
-    for (const auto& [edit, text] : row.texts)
+    for (const auto& [edit, text] : texts)
         panel.texts[edit] = text;
-    panel.logistic = row.logistic;
-    panel.alternate = row.alternate;
-    ParameterSet parameters;
+    panel.logistic = logistic;
+    panel.alternate = alternate;
+    PlotRun run;
     QString error;
-    ReadParameters(panel, parameters, error);
+    ReadParameters(panel, run.parameters, error);
     EXPECT_EQ(error, "");
-    const qint32 steps = stepsForYears(parameters.Years);
-    TSimulationValues times, preys, predators;
+    run.Steps = stepsForYears(run.parameters.Years);
     try {
-        RunModel(parameters, steps, times, preys, predators);
+        RunModel(run.parameters, run.Steps, run.Times, run.Preys, run.Predators);
     } catch (const FloatingPointError&) {
-        EXPECT_STREQ(row.name, "overflow_partial");
+        EXPECT_STREQ(name, "overflow_partial");
     }
+    return run;
+}
+
+// The picture of a row, as the graph window would draw it from the same panels.
+QImage picture(const Row& row) {
+    PlotScene scene;
+    scene.view = row.view;
+    for (const Kept& kept : row.kept)
+        scene.kept.keep(runOf(row.name, kept.texts, kept.logistic, false));
+    scene.run = runOf(row.name, row.texts, row.logistic, row.alternate);
     const PlotGeometry g = plotGeometryFor(1140, 600);
     Canvas canvas(g.GraphWidth, g.GraphHeight);
-    graphDraw(canvas, g, parameters.PreyName, parameters.PredatorName, steps, parameters.Years,
-              times, preys, predators);
+    drawPlotScene(canvas, g, scene);
     return canvas.render(row.scale).convertToFormat(QImage::Format_RGB32);
 }
 

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // Pictures and text widths do not depend on the machine's preferred sans font: the tests,
+    // and the export tool they start, draw with DejaVu Sans alone (fonts.conf.in).
+    qputenv("FONTCONFIG_FILE", FAUVELIN_TEST_FONTS_CONF);
     QApplication application(argc, argv);
     // The windows draw as in the program.
     keepFocusVisible();

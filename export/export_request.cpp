@@ -1,0 +1,147 @@
+#include "export_request.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QCommandLineParser>
+
+#include <algorithm>
+
+namespace {
+
+struct EditOption {
+    const char* name;
+    PanelEdit edit;
+};
+constexpr EditOption kEditOptions[] = {
+    {"prey-name", PanelEdit::PreyName},
+    {"prey", PanelEdit::Prey},
+    {"prey-growth", PanelEdit::PreyGrowthRate},
+    {"predator-name", PanelEdit::PredatorName},
+    {"predator", PanelEdit::Predator},
+    {"predator-death", PanelEdit::PredatorDeathRate},
+    {"predation", PanelEdit::PredationRate},
+    {"predator-growth", PanelEdit::PredatorGrowthRate},
+    {"capacity", PanelEdit::PreyCarryingCapacity},
+    {"years", PanelEdit::EndTime},
+};
+
+QString option(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+std::optional<QString> ExportRequest::output(ExportOutput wanted) const {
+    for (const auto& [kind, file] : outputs)
+        if (kind == wanted)
+            return file;
+    return std::nullopt;
+}
+
+bool ExportRequest::runsModel() const {
+    return std::ranges::any_of(
+        outputs, [](const auto& output) { return output.first != ExportOutput::Lesson; });
+}
+
+ExportRequest readExportRequest(const QStringList& arguments, QString& problem) {
+    QCommandLineParser parser;
+    for (const EditOption& edit : kEditOptions)
+        parser.addOption(QCommandLineOption(option(edit.name), {}, QStringLiteral("text")));
+    for (const char* flag : {"logistic", "alternate", "sample", "reference", "help", "version"})
+        parser.addOption(QCommandLineOption(option(flag)));
+    for (const char* name :
+         {"every", "stochastic", "open", "title", "note", "interval", "view", "scale"})
+        parser.addOption(QCommandLineOption(option(name), {}, QStringLiteral("value")));
+    for (const OutputOption& output : kOutputOptions)
+        parser.addOption(output.takesFile
+                             ? QCommandLineOption(option(output.name), {}, QStringLiteral("file"))
+                             : QCommandLineOption(option(output.name)));
+
+    ExportRequest request;
+    problem.clear();
+    if (!parser.parse(arguments)) {
+        problem = parser.errorText();
+        return request;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        problem =
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+        return request;
+    }
+    request.help = parser.isSet(QStringLiteral("help"));
+    request.version = parser.isSet(QStringLiteral("version"));
+    if (request.help || request.version)
+        return request;
+
+    if (parser.isSet(QStringLiteral("every"))) {
+        bool ok = false;
+        request.every = parser.value(QStringLiteral("every")).toLongLong(&ok);
+        if (!ok || request.every < 1) {
+            problem = QStringLiteral("--every needs a whole number of at least 1");
+            return request;
+        }
+    }
+    if (parser.isSet(QStringLiteral("view"))) {
+        const QString view = parser.value(QStringLiteral("view"));
+        if (view != u"time" && view != u"phase") {
+            problem = QStringLiteral("--view is time or phase");
+            return request;
+        }
+        request.view = view == u"phase" ? PlotView::PhasePlane : PlotView::Time;
+    }
+    if (parser.isSet(QStringLiteral("scale"))) {
+        const QString scale = parser.value(QStringLiteral("scale"));
+        if (scale != u"1" && scale != u"2") {
+            problem = QStringLiteral("--scale is 1 or 2");
+            return request;
+        }
+        request.pngScale = scale == u"2" ? 2 : 1;
+    }
+    if (parser.isSet(QStringLiteral("stochastic"))) {
+        bool ok = false;
+        request.stochasticSeed = parser.value(QStringLiteral("stochastic")).toULongLong(&ok, 10);
+        if (!ok) {
+            problem = QStringLiteral("--stochastic needs a whole number from 0 to 2^64 - 1");
+            return request;
+        }
+    }
+    if (parser.isSet(QStringLiteral("sample")) && parser.isSet(QStringLiteral("open"))) {
+        problem = QStringLiteral("--sample and --open cannot be given together");
+        return request;
+    }
+
+    request.sample = parser.isSet(QStringLiteral("sample"));
+    if (parser.isSet(QStringLiteral("open")))
+        request.open = parser.value(QStringLiteral("open"));
+    for (const EditOption& edit : kEditOptions)
+        if (parser.isSet(option(edit.name)))
+            request.edits.emplace_back(edit.edit, parser.value(option(edit.name)));
+    request.logistic = parser.isSet(QStringLiteral("logistic"));
+    request.alternate = parser.isSet(QStringLiteral("alternate"));
+    for (auto [field, name] : {std::pair{&request.title, "title"}, std::pair{&request.note, "note"},
+                               std::pair{&request.interval, "interval"}})
+        if (parser.isSet(option(name)))
+            *field = parser.value(option(name));
+    request.reference = parser.isSet(QStringLiteral("reference"));
+    for (const OutputOption& output : kOutputOptions)
+        if (parser.isSet(option(output.name)))
+            request.outputs.emplace_back(
+                output.output, output.takesFile ? parser.value(option(output.name)) : QString());
+    if (request.outputs.empty())
+        request.outputs.emplace_back(ExportOutput::Csv, QStringLiteral("-"));
+    return request;
+}
+
+bool asksForPictures(std::span<char* const> arguments) {
+    for (const char* given : arguments) {
+        const QByteArrayView argument(given);
+        for (const OutputOption& output : kOutputOptions) {
+            if (!output.picture)
+                continue;
+            const QByteArray name = QByteArray("--") + output.name;
+            if (argument == name || argument.startsWith(name + '='))
+                return true;
+        }
+    }
+    return false;
+}

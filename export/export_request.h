@@ -1,0 +1,73 @@
+#pragma once
+
+#include "parameters.h"
+#include "plot_view.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+// What a command line of fauvelin-export asks for, read whole before anything runs: the
+// panel to start from and its changes, the lesson file, the run and the outputs.
+
+// What the tool writes.
+enum class ExportOutput { Lesson, Captions, Png, Svg, Csv };
+
+// The options that produce output, in the order the outputs are written: the lesson file before
+// the model runs, the others after it.
+struct OutputOption {
+    const char* name; // without the leading "--"
+    ExportOutput output;
+    bool takesFile; // else a flag, written to standard output
+    bool picture;   // drawn by the picture module
+};
+inline constexpr OutputOption kOutputOptions[] = {
+    {"save", ExportOutput::Lesson, true, false}, {"captions", ExportOutput::Captions, false, false},
+    {"png", ExportOutput::Png, true, true},      {"svg", ExportOutput::Svg, true, true},
+    {"csv", ExportOutput::Csv, true, false},
+};
+
+struct ExportRequest {
+    bool help = false;
+    bool version = false;
+
+    // The panel: the sample set or a lesson file, then the edits given, in the panel's order.
+    bool sample = false;
+    std::optional<QString> open;
+    std::vector<std::pair<PanelEdit, QString>> edits;
+    bool logistic = false;
+    bool alternate = false;
+
+    // What --save writes beside the panel.
+    std::optional<QString> title, note, interval;
+
+    // The run.
+    std::optional<quint64> stochasticSeed;
+    bool reference = false;
+
+    // The outputs, in the order of kOutputOptions, each with its file (empty for the captions).
+    // Without any, CSV to standard output ("-").
+    std::vector<std::pair<ExportOutput, QString>> outputs;
+    qsizetype every = 1;
+    PlotView view = PlotView::Time;
+    int pngScale = 1;
+
+    // The file of an output asked for, else nothing.
+    std::optional<QString> output(ExportOutput output) const;
+    // Whether the model runs: an output other than the lesson file is asked for.
+    bool runsModel() const;
+};
+
+// The request of the arguments (the program's name first). A usage error leaves a one-line
+// problem in `problem` (Qt's text for an unknown option or a missing value); --help and
+// --version are read before the values are checked.
+ExportRequest readExportRequest(const QStringList& arguments, QString& problem);
+
+// Whether the command line asks for a picture, which needs the picture module and a GUI
+// application: read before Qt is started, from the bytes as given.
+bool asksForPictures(std::span<char* const> arguments);

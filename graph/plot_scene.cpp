@@ -1,0 +1,26 @@
+#include "plot_scene.h"
+
+#include "phase_plot.h"
+#include "stochastic_overlay.h"
+
+PlotView shownView(const PlotScene& scene) {
+    return scene.run && !hasPhasePlane(*scene.run) ? PlotView::Time : scene.view;
+}
+
+void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene) {
+    if (!scene.run)
+        return;
+    const PlotView view = shownView(scene);
+    if (scene.stochastic) {
+        if (view == PlotView::PhasePlane)
+            stochasticPhasePlaneDraw(canvas, g, *scene.run, *scene.stochastic);
+        else
+            stochasticTimePlotDraw(canvas, g, *scene.run, *scene.stochastic);
+        return;
+    }
+    const PlotRun* accurate = scene.accurate ? &*scene.accurate : nullptr;
+    if (view == PlotView::PhasePlane)
+        phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate);
+    else
+        graphDrawOver(canvas, g, *scene.run, scene.kept.runs(), accurate);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The two views of a run's plot.
+enum class PlotView {
+    Time,       // the populations against time
+    PhasePlane, // the predators against the prey
+};
