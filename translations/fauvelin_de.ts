@@ -289,6 +289,18 @@
         <source>No prey: Predator population will die out by starving.</source>
         <translation>Keine Beute: Die Räuberpopulation verhungert und stirbt aus.</translation>
     </message>
+    <message>
+        <source>Handling time must not be negative</source>
+        <translation>Die Bearbeitungszeit darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Prey harvest rate must not be negative</source>
+        <translation>Die Entnahmerate der Beute darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Predator harvest rate must not be negative</source>
+        <translation>Die Entnahmerate der Räuber darf nicht negativ sein</translation>
+    </message>
 </context>
 <context>
     <name>PhasePlot</name>

@@ -435,7 +435,7 @@ TEST(Export, LessonFilesThatCannotBeUsedStopTheRun) {
         {{"--open", bad},
          3,
          QString("\"%1\" was written by a newer Fauvelin (lesson format 3.0); this one reads "
-                 "format 1.")
+                 "format 2.")
              .arg(bad)},
         {{"--open", folder.path()},
          3,
