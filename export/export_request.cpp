@@ -23,6 +23,10 @@ constexpr EditOption kEditOptions[] = {
     {"predator-growth", PanelEdit::PredatorGrowthRate},
     {"capacity", PanelEdit::PreyCarryingCapacity},
     {"years", PanelEdit::EndTime},
+    // Each of these turns on its setting too.
+    {"holling", PanelEdit::HandlingTime},
+    {"harvest-prey", PanelEdit::PreyHarvestRate},
+    {"harvest-predator", PanelEdit::PredatorHarvestRate},
 };
 
 QString option(const char* name) {
@@ -118,6 +122,9 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
             request.edits.emplace_back(edit.edit, parser.value(option(edit.name)));
     request.logistic = parser.isSet(QStringLiteral("logistic"));
     request.alternate = parser.isSet(QStringLiteral("alternate"));
+    request.saturating = parser.isSet(QStringLiteral("holling"));
+    request.harvest = parser.isSet(QStringLiteral("harvest-prey")) ||
+                      parser.isSet(QStringLiteral("harvest-predator"));
     for (auto [field, name] : {std::pair{&request.title, "title"}, std::pair{&request.note, "note"},
                                std::pair{&request.interval, "interval"}})
         if (parser.isSet(option(name)))

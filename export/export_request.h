@@ -42,6 +42,8 @@ struct ExportRequest {
     std::vector<std::pair<PanelEdit, QString>> edits;
     bool logistic = false;
     bool alternate = false;
+    bool saturating = false; // --holling
+    bool harvest = false;    // --harvest-prey, --harvest-predator
 
     // What --save writes beside the panel.
     std::optional<QString> title, note, interval;

@@ -56,6 +56,10 @@ Parameter panel (each option is the text of one edit, read in the user's locale)
   --years WHOLE           time period in years, 5 to 2000
   --logistic              use logistic growth for prey
   --alternate             use the alternate formulae (efficiency e instead of d)
+  --holling NUMBER        saturating predation (Holling type II) with the handling time h,
+                          in years per prey caught
+  --harvest-prey NUMBER   harvesting, with the prey's harvest rate q_N per year
+  --harvest-predator NUMBER  harvesting, with the predators' harvest rate q_P per year
   --sample                start from the sample set (hare and lynx); options override it
   --open FILE             start from a lesson file (.fvl): its panel and both settings;
                           options override it
@@ -222,11 +226,15 @@ int fillPanel(const ExportRequest& request, TextPanel& panel) {
                 panel.texts[edit] = text;
             panel.logistic = lesson.logisticGrowth;
             panel.alternate = lesson.alternateFormulae;
+            panel.saturating = lesson.saturatingPredation;
+            panel.harvest = lesson.harvesting;
         }
         for (const auto& [edit, text] : request.edits)
             panel.texts[edit] = text;
         panel.logistic = panel.logistic || request.logistic;
         panel.alternate = panel.alternate || request.alternate;
+        panel.saturating = panel.saturating || request.saturating;
+        panel.harvest = panel.harvest || request.harvest;
 
         if (const std::optional<QString> file = request.output(ExportOutput::Lesson)) {
             lesson = lessonFromPanel(panel, lesson);
