@@ -2,10 +2,13 @@
 
 #include "design_scale.h"
 #include "handler_guard.h"
+#include "lesson_commands.h"
 #include "sprite_picture.h"
-#include "stochastic_job.h"
+#include "stochastic_commands.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -45,11 +48,32 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     for (QLabel* picture : {imgPrey, imgPredator})
         picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
     tiLV.setInterval(1000);
-    repaintArea_ = new QWidget(centralwidget);
-    repaintArea_->hide();
+    field_.emplace(FieldAnimation::Controls{centralwidget, shSimulation, imgPrey, imgPredator,
+                                            edSimTime, edSimPrey, edSimPredator, edSimPreyDiff,
+                                            edSimPredatorDiff},
+                   tiLV);
     connectHandlers();
-    setUpLessonCommands();
-    setUpStochasticCommands();
+    lessons_ = std::make_unique<LessonCommands>(
+        LessonCommands::Controls{this, mFile, mFileExit, shSimulation, *panel_, TimeInterval,
+                                 [this](bool logistic, bool alternate) {
+                                     if (logistic != mSettingsLogistic->isChecked())
+                                         mSettingsLogisticClick(mSettingsLogistic);
+                                     if (alternate != mSettingsAltFormulae->isChecked())
+                                         mSettingsAltFormulaeClick(mSettingsAltFormulae);
+                                 }},
+        dialogs);
+    mFileOpen = lessons_->openItem();
+    mFileOpenRecent = lessons_->openRecentMenu();
+    mFileSave = lessons_->saveItem();
+    mFileSaveAs = lessons_->saveAsItem();
+    stochastic_ = std::make_unique<StochasticCommands>(
+        StochasticCommands::Controls{this, mSettings, centralwidget, shSimulation, btStart},
+        dialogs);
+    mSettingsStochastic = stochastic_->setting();
+    mSettingsSeed = stochastic_->seedItem();
+    // File > New and Sample end a run of the field, and so the one Start is waiting for.
+    for (QAction* item : {mFileNew, mFileSample})
+        connect(item, &QAction::triggered, this, [this] { stochastic_->clear(); });
     setUpKeyboard();
     FormCreate(this);
 }
@@ -150,30 +174,43 @@ std::array<TfFvl::FormulaEdit, 4> TfFvl::formulaEdits() const {
              {laPredatorGrowth, edPredatorGrowthRate, laPredatorGrowthRateUnit}}};
 }
 
-ParameterSet TfFvl::parameterSet() const {
-    ParameterSet set;
-    set.PreyName = PreyName;
-    set.PredatorName = PredatorName;
-    set.Prey0 = Prey0;
-    set.Predator0 = Predator0;
-    set.CarryingCapacity = CarryingCapacity;
-    set.PreyGrowthRate = PreyGrowthRate;
-    set.PredationRate = PredationRate;
-    set.PredatorDeathRate = PredatorDeathRate;
-    set.PredatorGrowthRate = PredatorGrowthRate;
-    set.PredationEfficiency = PredationEfficiency;
-    set.Years = Years;
-    set.LogisticGrowth = mSettingsLogistic->isChecked();
-    set.AlternateFormulae = mSettingsAltFormulae->isChecked();
-    return set;
+QString TfFvl::lessonPath() const {
+    return lessons_->lessonPath();
 }
 
-void TfFvl::runModel(const ParameterSet& parameters) {
-    const RunInputs inputs{parameters, Steps};
+void TfFvl::openLesson(const QString& path) {
+    lessons_->openLesson(path);
+}
+
+void TfFvl::dragEnterEvent(QDragEnterEvent* event) {
+    if (LessonCommands::bringsLesson(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TfFvl::dropEvent(QDropEvent* event) {
+    lessons_->drop(event);
+}
+
+bool TfFvl::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (!LessonCommands::bringsLesson(drag->mimeData()))
+        return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drag);
+    else
+        drag->acceptProposedAction();
+    return true;
+}
+
+void TfFvl::runModel() {
+    const RunInputs inputs{parameters_, Steps};
     if (seriesRun_ == inputs)
         return;
     // A run that fails part-way leaves part of its series: nothing to stand for the next.
     seriesRun_.reset();
-    RunModel(parameters, Steps, Times, Preys, Predators);
+    RunModel(parameters_, Steps, Times, Preys, Predators);
     seriesRun_ = inputs;
 }

@@ -11,8 +11,7 @@
 // --- File ----------------------------------------------------------------------------------
 
 void TfFvl::FormCreate(QObject*) {
-    PreyImages.clear();
-    PredatorImages.clear();
+    field_->forgetSprites();
     Times.clear();
     Preys.clear();
     Predators.clear();
@@ -29,7 +28,7 @@ void TfFvl::mFileNewClick(QObject*) {
     setBackgroundColor(edSimPreyDiff, clDefault);
     edSimPredatorDiff->clear();
     setBackgroundColor(edSimPredatorDiff, clDefault);
-    hideSprites();
+    field_->hideSprites();
     tiLV.stop();
     btStart->setText(caption::start());
     btStart->setEnabled(true);
