@@ -144,8 +144,10 @@ void StochasticCommands::start(const ParameterSet& parameters, qint32 steps,
         controls_.start->setEnabled(true);
         if (run.end == StochasticEnd::Cancelled)
             return;
+        // The message is a whole sentence already: the field's own messages take their "!"
+        // from the window, this one keeps its full stop.
         if (run.end == StochasticEnd::TooLarge) {
-            dialogs_.error(QStringLiteral("Graphics problem"), stochasticEndMessage(run) + u'!');
+            dialogs_.error(tr("Graphics problem"), stochasticEndMessage(run));
             return;
         }
         if (run.end == StochasticEnd::EventBound)
