@@ -40,7 +40,9 @@ void TfFvl::playRun(const ParameterSet& parameters, QString error) {
         error = plan.error;
     }
     if (!error.isEmpty()) {
-        dialogs_.error(tr("Graphics problem"), error + u'!');
+        // The exclamation mark is the language's own: some set it apart, some open with one.
+        dialogs_.error(tr("Graphics problem"),
+                       tr("%1!", "a refused Start: its message, exclaimed").arg(error));
         return;
     }
 
