@@ -4,6 +4,7 @@
 #include "edit_panel.h"
 #include "field_animation.h"
 #include "integrator.h"
+#include "panel_captions.h"
 #include "parameter_set.h"
 #include "run_inputs.h"
 #include "ui_fvl_main.h"
@@ -12,7 +13,6 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -84,18 +84,7 @@ private:
     // hold that very run already, they stay as they are.
     void runModel();
     void endRun();
-    void fitLabel(QLabel* label);
-    void setCaption(QLabel* label, const QString& caption);
     void setUpKeyboard();
-    // An edit whose caption changes with the alternate formulae, and the unit beside it.
-    struct FormulaEdit {
-        QLabel* caption;
-        QLineEdit* edit;
-        QLabel* unit;
-    };
-    std::array<FormulaEdit, 4> formulaEdits() const;
-    // The edit's accessible name: its caption and its unit, as the panel shows them.
-    void nameAfterCaption(const FormulaEdit& formula);
     // Plays the run in Times, Preys and Predators on the field, or shows the error.
     void playRun(const ParameterSet& parameters, QString error);
     // Plays the stochastic run Start waited for, its whole years.
@@ -105,7 +94,8 @@ private:
     std::optional<EditPanel> panel_; // made once the controls exist
     TfFvlG* graph_ = nullptr;
     TfFvlH* help_ = nullptr;
-    std::optional<FieldAnimation> field_; // made once the controls exist
+    std::optional<PanelCaptions> captions_; // made once the controls exist
+    std::optional<FieldAnimation> field_;   // made once the controls exist
     std::unique_ptr<LessonCommands> lessons_;
     std::unique_ptr<StochasticCommands> stochastic_;
 
