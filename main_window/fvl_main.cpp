@@ -2,21 +2,18 @@
 
 #include "design_scale.h"
 #include "handler_guard.h"
+#include "lesson_commands.h"
+#include "panel_captions.h"
 #include "sprite_picture.h"
-#include "stochastic_job.h"
+#include "stochastic_commands.h"
 
 #include <QAction>
-#include <QFontMetrics>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kSmallestFontPixels = 8;
-
-} // namespace
 
 TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setupUi(this);
@@ -39,17 +36,42 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     design::scaleWindow(this, centralwidget);
     resize(design::toLogical(1475), design::toLogical(750) + menuBar()->sizeHint().height());
     design::placeWindow(this);
-    for (QLabel* label : centralwidget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (!label->text().isEmpty())
-            fitLabel(label);
+    captions_.emplace(this, centralwidget,
+                      std::array<PanelCaptions::FormulaEdit, 4>{
+                          {{laPreyGrowth, edPreyGrowthRate, laPreyGrowthRateUnit},
+                           {laPredatorDeath, edPredatorDeathRate, laPredatorDeathRateUnit},
+                           {laPredation, edPredationRate, laPredationRateUnit},
+                           {laPredatorGrowth, edPredatorGrowthRate, laPredatorGrowthRateUnit}}});
+    captions_->fitAll();
     for (QLabel* picture : {imgPrey, imgPredator})
         picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
     tiLV.setInterval(1000);
-    repaintArea_ = new QWidget(centralwidget);
-    repaintArea_->hide();
+    field_.emplace(FieldAnimation::Controls{centralwidget, shSimulation, imgPrey, imgPredator,
+                                            edSimTime, edSimPrey, edSimPredator, edSimPreyDiff,
+                                            edSimPredatorDiff},
+                   tiLV);
     connectHandlers();
-    setUpLessonCommands();
-    setUpStochasticCommands();
+    lessons_ = std::make_unique<LessonCommands>(
+        LessonCommands::Controls{this, mFile, mFileExit, shSimulation, *panel_, TimeInterval,
+                                 [this](bool logistic, bool alternate) {
+                                     if (logistic != mSettingsLogistic->isChecked())
+                                         mSettingsLogisticClick(mSettingsLogistic);
+                                     if (alternate != mSettingsAltFormulae->isChecked())
+                                         mSettingsAltFormulaeClick(mSettingsAltFormulae);
+                                 }},
+        dialogs);
+    mFileOpen = lessons_->openItem();
+    mFileOpenRecent = lessons_->openRecentMenu();
+    mFileSave = lessons_->saveItem();
+    mFileSaveAs = lessons_->saveAsItem();
+    stochastic_ = std::make_unique<StochasticCommands>(
+        StochasticCommands::Controls{this, mSettings, centralwidget, shSimulation, btStart},
+        dialogs);
+    mSettingsStochastic = stochastic_->setting();
+    mSettingsSeed = stochastic_->seedItem();
+    // File > New and Sample end a run of the field, and so the one Start is waiting for.
+    for (QAction* item : {mFileNew, mFileSample})
+        connect(item, &QAction::triggered, this, [this] { stochastic_->clear(); });
     setUpKeyboard();
     FormCreate(this);
 }
@@ -91,89 +113,43 @@ void TfFvl::connectHandlers() {
     connectHandler(&tiLV, &QTimer::timeout, this, dialogs_, [this] { tiBacteriaTimer(&tiLV); });
 }
 
-// A label is as wide as its caption, as far as the layout leaves room: up to the next
-// control on its right, or the edge of the window. A caption too wide for that room (a
-// translation, or a user's font wider than the designed one) first takes the free room on
-// its left, ending where the designed label ends; what is still too wide is written a pixel
-// size smaller.
-void TfFvl::fitLabel(QLabel* label) {
-    const QRect designed = design::designedGeometry(label);
-    const int designedLeft = design::toLogical(designed.x());
-    const int designedRight = design::toLogical(designed.x() + designed.width());
-    const auto sameRow = [label](const QWidget* other) {
-        return other != label && !other->isHidden() && other->y() < label->y() + label->height() &&
-               label->y() < other->y() + other->height();
-    };
-    const auto controls = centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    int room = width();
-    for (const QWidget* other : controls)
-        if (sameRow(other) && other->x() > designedLeft)
-            room = std::min(room, other->x());
-    QFont font = label->font();
-    int size = design::toLogical(label->property("designFontHeight").toInt());
-    const auto widthAt = [&](int pixels) {
-        font.setPixelSize(pixels);
-        return QFontMetrics(font).horizontalAdvance(label->text()) + 2 * label->margin() + 1;
-    };
-    int left = designedLeft;
-    if (const int wanted = widthAt(size); designedLeft + wanted > room) {
-        const int gap = std::max(room - designedRight, 0);
-        int leftmost = 0;
-        for (const QWidget* other : controls)
-            if (sameRow(other) && other->x() + other->width() <= designedLeft)
-                leftmost = std::max(leftmost, other->x() + other->width() + gap);
-        left = std::max(leftmost, std::min(designedLeft, designedRight - wanted));
-    }
-    int wanted = 0;
-    for (; size > 0; --size) {
-        wanted = widthAt(size);
-        if (left + wanted <= room || size <= kSmallestFontPixels)
-            break;
-    }
-    label->setFont(font);
-    label->setGeometry(left, label->y(), std::min(wanted, room - left), label->height());
+QString TfFvl::lessonPath() const {
+    return lessons_->lessonPath();
 }
 
-void TfFvl::setCaption(QLabel* label, const QString& caption) {
-    label->setText(caption);
-    fitLabel(label);
-    // The edit under a caption that changes with the formulae is announced as it reads.
-    for (const FormulaEdit& formula : formulaEdits())
-        if (formula.caption == label)
-            nameAfterCaption(formula);
+void TfFvl::openLesson(const QString& path) {
+    lessons_->openLesson(path);
 }
 
-std::array<TfFvl::FormulaEdit, 4> TfFvl::formulaEdits() const {
-    return {{{laPreyGrowth, edPreyGrowthRate, laPreyGrowthRateUnit},
-             {laPredatorDeath, edPredatorDeathRate, laPredatorDeathRateUnit},
-             {laPredation, edPredationRate, laPredationRateUnit},
-             {laPredatorGrowth, edPredatorGrowthRate, laPredatorGrowthRateUnit}}};
+void TfFvl::dragEnterEvent(QDragEnterEvent* event) {
+    if (LessonCommands::bringsLesson(event->mimeData()))
+        event->acceptProposedAction();
 }
 
-ParameterSet TfFvl::parameterSet() const {
-    ParameterSet set;
-    set.PreyName = PreyName;
-    set.PredatorName = PredatorName;
-    set.Prey0 = Prey0;
-    set.Predator0 = Predator0;
-    set.CarryingCapacity = CarryingCapacity;
-    set.PreyGrowthRate = PreyGrowthRate;
-    set.PredationRate = PredationRate;
-    set.PredatorDeathRate = PredatorDeathRate;
-    set.PredatorGrowthRate = PredatorGrowthRate;
-    set.PredationEfficiency = PredationEfficiency;
-    set.Years = Years;
-    set.LogisticGrowth = mSettingsLogistic->isChecked();
-    set.AlternateFormulae = mSettingsAltFormulae->isChecked();
-    return set;
+void TfFvl::dropEvent(QDropEvent* event) {
+    lessons_->drop(event);
 }
 
-void TfFvl::runModel(const ParameterSet& parameters) {
-    const RunInputs inputs{parameters, Steps};
+bool TfFvl::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (!LessonCommands::bringsLesson(drag->mimeData()))
+        return QMainWindow::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drag);
+    else
+        drag->acceptProposedAction();
+    return true;
+}
+
+void TfFvl::runModel() {
+    const RunInputs inputs{parameters_, Steps};
     if (seriesRun_ == inputs)
         return;
     // A run that fails part-way leaves part of its series: nothing to stand for the next.
     seriesRun_.reset();
-    RunModel(parameters, Steps, Times, Preys, Predators);
+    RunModel(parameters_, Steps, Times, Preys, Predators);
     seriesRun_ = inputs;
 }

@@ -5,25 +5,26 @@
 #include "fvl_main.h"
 #include "plot.h"
 #include "plot_description.h"
+#include "stochastic_commands.h"
 
 void TfFvl::btGraphClick(QObject*) {
     QString error;
-    ReadParameters(*panel_, PreyName, PredatorName, Prey0, Predator0, CarryingCapacity,
-                   PreyGrowthRate, PredationRate, PredatorDeathRate, PredatorGrowthRate,
-                   PredationEfficiency, Years, error);
-    Steps = stepsForYears(Years);
+    ReadParameters(*panel_, parameters_, error);
+    Steps = stepsForYears(parameters_.Years);
     if (!error.isEmpty())
         return;
-    const ParameterSet parameters = parameterSet();
+    const ParameterSet parameters = parameters_;
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
-    runModel(parameters);
-    if (mSettingsStochastic->isChecked()) {
-        graphStochasticRun(parameters); // draws once the stochastic run is computed
+    runModel();
+    if (stochastic_->isOn()) {
+        // Draws once the stochastic run is computed.
+        stochastic_->graph(*graph_, PlotRun{parameters, Steps, Times, Preys, Predators});
         return;
     }
     graph_->showRun(PlotRun{parameters, Steps, Times, Preys, Predators}, dialogs_);
     const QString phasePlane = phasePlaneDescription(parameters);
-    graph_->describePlot(plotDescription(PreyName, PredatorName, Years, Times, Preys, Predators) +
+    graph_->describePlot(plotDescription(parameters.PreyName, parameters.PredatorName,
+                                         parameters.Years, Times, Preys, Predators) +
                          (phasePlane.isEmpty() ? QString() : u' ' + phasePlane));
     graph_->showModeless();
 }

@@ -2,6 +2,7 @@
 // captions as the labels of their edits for a screen reader.
 
 #include "fvl_main.h"
+#include "panel_captions.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -46,11 +47,5 @@ void TfFvl::setUpKeyboard() {
         {Label15, edSimPredatorDiff}};
     for (const auto& [label, edit] : labelled)
         label->setBuddy(edit);
-    for (const FormulaEdit& formula : formulaEdits())
-        nameAfterCaption(formula);
-}
-
-void TfFvl::nameAfterCaption(const FormulaEdit& formula) {
-    formula.edit->setAccessibleName(tr("%1, %2", "an edit's accessible name: its caption, its unit")
-                                        .arg(formula.caption->text(), formula.unit->text()));
+    captions_->nameFormulaEdits();
 }

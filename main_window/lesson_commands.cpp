@@ -1,7 +1,9 @@
 // Lessons: File > Open…, Open Recent, Save and Save As…, a lesson file dropped on the window,
 // and the file named on the command line.
 
-#include "fvl_main.h"
+#include "lesson_commands.h"
+
+#include "edit_panel.h"
 #include "handler_guard.h"
 #include "lesson_panel.h"
 #include "lesson_places.h"
@@ -12,6 +14,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QUrl>
@@ -21,8 +24,8 @@ namespace {
 const QString kSuffix = QStringLiteral("fvl");
 
 QString fileFilter() {
-    return TfFvl::tr("Fauvelin lessons (*.fvl)") + QStringLiteral(";;") +
-           TfFvl::tr("All files (*)");
+    return LessonCommands::tr("Fauvelin lessons (*.fvl)") + QStringLiteral(";;") +
+           LessonCommands::tr("All files (*)");
 }
 
 // The first local lesson file among what is dragged, or empty.
@@ -42,38 +45,41 @@ QString menuText(QString text) {
 
 } // namespace
 
-void TfFvl::setUpLessonCommands() {
-    mFileOpen = new QAction(tr("&Open…"), this);
+LessonCommands::LessonCommands(const Controls& controls, DialogService& dialogs)
+    : controls_(controls), dialogs_(dialogs) {
+    QMainWindow* window = controls.window;
+    QMenu* file = controls.file;
+    QAction* exit = controls.exit;
+    mFileOpen = new QAction(tr("&Open…"), window);
     mFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mFileOpenRecent = new QMenu(tr("Open &Recent"), this);
-    mFileSave = new QAction(tr("&Save"), this);
+    mFileOpenRecent = new QMenu(tr("Open &Recent"), window);
+    mFileSave = new QAction(tr("&Save"), window);
     mFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mFileSaveAs = new QAction(tr("Save &As…"), this);
+    mFileSaveAs = new QAction(tr("Save &As…"), window);
     mFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    mFile->insertSeparator(mFileExit);
-    mFile->insertAction(mFileExit, mFileOpen);
-    mFile->insertMenu(mFileExit, mFileOpenRecent);
-    mFile->insertAction(mFileExit, mFileSave);
-    mFile->insertAction(mFileExit, mFileSaveAs);
-    mFile->insertSeparator(mFileExit);
+    file->insertSeparator(exit);
+    file->insertAction(exit, mFileOpen);
+    file->insertMenu(exit, mFileOpenRecent);
+    file->insertAction(exit, mFileSave);
+    file->insertAction(exit, mFileSaveAs);
+    file->insertSeparator(exit);
 
-    connectHandler(mFileOpen, &QAction::triggered, this, dialogs_,
-                   [this] { mFileOpenClick(mFileOpen); });
-    connectHandler(mFileSave, &QAction::triggered, this, dialogs_,
-                   [this] { mFileSaveClick(mFileSave); });
-    connectHandler(mFileSaveAs, &QAction::triggered, this, dialogs_,
-                   [this] { mFileSaveAsClick(mFileSaveAs); });
+    connectHandler(mFileOpen, &QAction::triggered, window, dialogs_, [this] { mFileOpenClick(); });
+    connectHandler(mFileSave, &QAction::triggered, window, dialogs_, [this] { mFileSaveClick(); });
+    connectHandler(mFileSaveAs, &QAction::triggered, window, dialogs_,
+                   [this] { mFileSaveAsClick(); });
     // Another window of the program may have opened a lesson since.
-    connect(mFile, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+    QObject::connect(file, &QMenu::aboutToShow, window, [this] { fillRecentMenu(); });
     fillRecentMenu();
 
-    setAcceptDrops(true);
+    window->setAcceptDrops(true);
     // An edit takes a dropped file's name as text; a lesson file goes to the window instead.
-    for (QLineEdit* edit : centralwidget->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        edit->installEventFilter(this);
+    for (QLineEdit* edit :
+         window->centralWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        edit->installEventFilter(window);
 }
 
-void TfFvl::fillRecentMenu() {
+void LessonCommands::fillRecentMenu() {
     mFileOpenRecent->clear();
     const QStringList files = lessons::recentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -88,22 +94,22 @@ void TfFvl::fillRecentMenu() {
     mFileOpenRecent->setEnabled(!files.isEmpty());
 }
 
-void TfFvl::mFileOpenClick(QObject*) {
+void LessonCommands::mFileOpenClick() {
     const QString path =
         dialogs_.getOpenFileName(tr("Open lesson"), lessons::openFolder(), fileFilter());
     if (!path.isEmpty())
         loadLesson(path);
 }
 
-void TfFvl::mFileSaveClick(QObject*) {
+void LessonCommands::mFileSaveClick() {
     // An example is the program's own: the teacher's version goes elsewhere.
     if (lessonPath_.isEmpty() || lessons::isExample(lessonPath_))
-        mFileSaveAsClick(mFileSaveAs);
+        mFileSaveAsClick();
     else
         saveLesson(lessonPath_, panelLesson());
 }
 
-void TfFvl::mFileSaveAsClick(QObject*) {
+void LessonCommands::mFileSaveAsClick() {
     // A text that is not a number is reported before the user picks a name.
     const Lesson lesson = panelLesson();
     const QString name =
@@ -118,11 +124,11 @@ void TfFvl::mFileSaveAsClick(QObject*) {
         saveLesson(path, lesson);
 }
 
-void TfFvl::openLesson(const QString& path) {
+void LessonCommands::openLesson(const QString& path) {
     runHandler(dialogs_, [this, path] { loadLesson(path); });
 }
 
-void TfFvl::loadLesson(const QString& path) {
+void LessonCommands::loadLesson(const QString& path) {
     Lesson lesson;
     try {
         lesson = readLessonFile(path);
@@ -132,13 +138,10 @@ void TfFvl::loadLesson(const QString& path) {
     }
     const auto texts = lessonTexts(lesson);
     // The settings first: turning the alternate formulae on or off empties the d/ε edit.
-    if (lesson.logisticGrowth != mSettingsLogistic->isChecked())
-        mSettingsLogisticClick(mSettingsLogistic);
-    if (lesson.alternateFormulae != mSettingsAltFormulae->isChecked())
-        mSettingsAltFormulaeClick(mSettingsAltFormulae);
+    controls_.setSettings(lesson.logisticGrowth, lesson.alternateFormulae);
     for (const auto& [edit, text] : texts)
-        panel_->setText(edit, text);
-    TimeInterval = lesson.timeInterval;
+        controls_.panel.setText(edit, text);
+    controls_.timeInterval = lesson.timeInterval;
 
     lesson_ = lesson;
     lessonPath_ = QFileInfo(path).absoluteFilePath();
@@ -148,13 +151,13 @@ void TfFvl::loadLesson(const QString& path) {
     showLessonName();
 }
 
-Lesson TfFvl::panelLesson() const {
-    Lesson lesson = lessonFromPanel(*panel_, lesson_);
-    lesson.timeInterval = TimeInterval;
+Lesson LessonCommands::panelLesson() const {
+    Lesson lesson = lessonFromPanel(controls_.panel, lesson_);
+    lesson.timeInterval = controls_.timeInterval;
     return lesson;
 }
 
-void TfFvl::saveLesson(const QString& path, const Lesson& lesson) {
+void LessonCommands::saveLesson(const QString& path, const Lesson& lesson) {
     try {
         writeLessonFile(path, lesson);
     } catch (const LessonFileError& failure) {
@@ -170,8 +173,8 @@ void TfFvl::saveLesson(const QString& path, const Lesson& lesson) {
 
 // The window's caption is the program's own; the lesson's name, title and note show on the
 // field, for the pointer (a rich text, so that a long note wraps) and for a screen reader.
-void TfFvl::showLessonName() {
-    setWindowFilePath(lessonPath_);
+void LessonCommands::showLessonName() {
+    controls_.window->setWindowFilePath(lessonPath_);
     QStringList lines{tr("Lesson: %1").arg(QFileInfo(lessonPath_).fileName())};
     QString tip = QStringLiteral("<qt><p>%1</p>").arg(lines.first().toHtmlEscaped());
     if (!lesson_.title.isEmpty()) {
@@ -183,16 +186,15 @@ void TfFvl::showLessonName() {
         tip += QStringLiteral("<p>%1</p>")
                    .arg(lesson_.note.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
     }
-    shSimulation->setToolTip(tip + QStringLiteral("</qt>"));
-    shSimulation->setAccessibleDescription(lines.join(u'\n'));
+    controls_.field->setToolTip(tip + QStringLiteral("</qt>"));
+    controls_.field->setAccessibleDescription(lines.join(u'\n'));
 }
 
-void TfFvl::dragEnterEvent(QDragEnterEvent* event) {
-    if (!draggedLesson(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+bool LessonCommands::bringsLesson(const QMimeData* data) {
+    return !draggedLesson(data).isEmpty();
 }
 
-void TfFvl::dropEvent(QDropEvent* event) {
+void LessonCommands::drop(QDropEvent* event) {
     const QString path = draggedLesson(event->mimeData());
     if (path.isEmpty())
         return;
@@ -200,19 +202,5 @@ void TfFvl::dropEvent(QDropEvent* event) {
     // Opened once the drop is over, so that a message about the file does not hold up the
     // program the file came from.
     QMetaObject::invokeMethod(
-        this, [this, path] { openLesson(path); }, Qt::QueuedConnection);
-}
-
-bool TfFvl::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return QMainWindow::eventFilter(watched, event);
-    auto* drag = static_cast<QDropEvent*>(event);
-    if (draggedLesson(drag->mimeData()).isEmpty())
-        return QMainWindow::eventFilter(watched, event);
-    if (type == QEvent::Drop)
-        dropEvent(drag);
-    else
-        drag->acceptProposedAction();
-    return true;
+        controls_.window, [this, path] { openLesson(path); }, Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #include "button_captions.h"
 #include "fvl_help.h"
 #include "fvl_main.h"
+#include "panel_captions.h"
 #include "sample_set.h"
 #include "time_interval.h"
 #include "version.h"
@@ -11,8 +12,7 @@
 // --- File ----------------------------------------------------------------------------------
 
 void TfFvl::FormCreate(QObject*) {
-    PreyImages.clear();
-    PredatorImages.clear();
+    field_->forgetSprites();
     Times.clear();
     Preys.clear();
     Predators.clear();
@@ -29,7 +29,7 @@ void TfFvl::mFileNewClick(QObject*) {
     setBackgroundColor(edSimPreyDiff, clDefault);
     edSimPredatorDiff->clear();
     setBackgroundColor(edSimPredatorDiff, clDefault);
-    hideSprites();
+    field_->hideSprites();
     tiLV.stop();
     btStart->setText(caption::start());
     btStart->setEnabled(true);
@@ -43,7 +43,7 @@ void TfFvl::mFileSampleClick(QObject*) {
     mFileNewClick(mFileNew);
     for (const auto& [edit, text] : sampleTexts())
         panel_->setText(edit, text);
-    setCaption(laPredatorGrowth, tr("Predation growth rate (d)"));
+    captions_->setCaption(laPredatorGrowth, tr("Predation growth rate (d)"));
     setFontColor(laPredatorGrowth, clDefault);
     mSettingsAltFormulae->setChecked(false);
 }
@@ -67,11 +67,14 @@ void TfFvl::mSettingsLogisticClick(QObject*) {
 void TfFvl::mSettingsAltFormulaeClick(QObject*) {
     const bool on = !mSettingsAltFormulae->isChecked();
     mSettingsAltFormulae->setChecked(on);
-    setCaption(laPreyGrowth, on ? tr("Prey growth rate (α)") : tr("Prey growth rate (a)"));
-    setCaption(laPredatorDeath, on ? tr("Predator death rate (γ)") : tr("Predator death rate (c)"));
-    setCaption(laPredation, on ? tr("Predation death rate (β)") : tr("Predation death rate (b)"));
-    setCaption(laPredatorGrowth,
-               on ? tr("Predation efficiency rate (ε)") : tr("Predation growth rate (d)"));
+    captions_->setCaption(laPreyGrowth,
+                          on ? tr("Prey growth rate (α)") : tr("Prey growth rate (a)"));
+    captions_->setCaption(laPredatorDeath,
+                          on ? tr("Predator death rate (γ)") : tr("Predator death rate (c)"));
+    captions_->setCaption(laPredation,
+                          on ? tr("Predation death rate (β)") : tr("Predation death rate (b)"));
+    captions_->setCaption(laPredatorGrowth, on ? tr("Predation efficiency rate (ε)")
+                                               : tr("Predation growth rate (d)"));
     setFontColor(laPredatorGrowth, on ? clBlue : clDefault);
     edPredatorGrowthRate->clear();
 }

@@ -1,10 +1,9 @@
-// Start, Stop and Pause of the animated field, and the sprites a run is given.
+// Start, Stop and Pause of the animated field.
 
 #include "button_captions.h"
 #include "fvl_main.h"
 #include "start_check.h"
-
-#include <QLabel>
+#include "stochastic_commands.h"
 
 #include <algorithm>
 
@@ -15,64 +14,64 @@ void TfFvl::btStartClick(QObject*) {
     }
 
     QString error;
-    ReadParameters(*panel_, PreyName, PredatorName, Prey0, Predator0, CarryingCapacity,
-                   PreyGrowthRate, PredationRate, PredatorDeathRate, PredatorGrowthRate,
-                   PredationEfficiency, Years, error);
-    const ParameterSet parameters = parameterSet();
+    ReadParameters(*panel_, parameters_, error);
     if (error.isEmpty())
-        error = initialPopulationsError(parameters);
+        error = initialPopulationsError(parameters_);
     if (error.isEmpty()) {
-        Steps = stepsForYears(Years);
-        PreyLast = 0;
-        PredatorLast = 0;
-        if (mSettingsStochastic->isChecked()) {
-            startStochasticRun(parameters); // plays the run with playRun once it is computed
+        Steps = stepsForYears(parameters_.Years);
+        field_->forgetLastShown();
+        if (stochastic_->isOn()) {
+            // Plays the run with playRun once it is computed.
+            stochastic_->start(parameters_, Steps,
+                               [this, parameters = parameters_](const StochasticRun& run) {
+                                   playStochasticRun(parameters, run);
+                               });
             return;
         }
-        runModel(parameters);
+        runModel();
     }
-    playRun(parameters, error);
+    playRun(parameters_, error);
 }
 
 void TfFvl::playRun(const ParameterSet& parameters, QString error) {
     if (error.isEmpty()) {
         const SpritePlan plan = planSprites(parameters, Preys, Predators);
-        PreyMax = plan.PreyMax;
-        PredatorMax = plan.PredatorMax;
-        PreyImageCount = plan.counts.prey;
-        PredatorImageCount = plan.counts.predator;
+        field_->takePlan(plan);
         error = plan.error;
     }
     if (!error.isEmpty()) {
-        dialogs_.error(tr("Graphics problem"), error + u'!');
+        // The exclamation mark is the language's own: some set it apart, some open with one.
+        dialogs_.error(tr("Graphics problem"),
+                       tr("%1!", "a refused Start: its message, exclaimed").arg(error));
         return;
     }
 
-    destroySprites();
-    createSprites(PreyImages, PreyImageCount, imgPrey);
-    createSprites(PredatorImages, PredatorImageCount, imgPredator);
-    Run = playbackOf(Preys, Predators, Steps, Years);
-
-    StepIndex = 0;
-    PreyShown = 0;
-    PredatorShown = 0;
+    field_->play(Preys, Predators, Steps, parameters_.Years);
     tiLV.start();
     btStart->setText(caption::stop());
     btPause->setText(caption::pause());
     btPause->setEnabled(true);
 }
 
-TfFvl::RunPlayback TfFvl::playbackOf(const TSimulationValues& preys,
-                                     const TSimulationValues& predators, qint32 steps,
-                                     qint32 years) {
-    RunPlayback run;
-    run.steps = steps;
-    run.stride = std::max(steps / std::max(years, 1), 1);
-    for (qint64 i = 0; i <= steps; i += run.stride) {
-        run.preys.push_back(preys[static_cast<std::size_t>(i)]);
-        run.predators.push_back(predators[static_cast<std::size_t>(i)]);
+void TfFvl::playStochasticRun(const ParameterSet& parameters, const StochasticRun& run) {
+    // A run that stopped early plays its whole years.
+    const qint32 stride = std::max(Steps / std::max(parameters_.Years, 1), 1);
+    const auto reached = static_cast<qint32>(run.Times.size()) - 1;
+    if (run.end == StochasticEnd::EventBound) {
+        if (reached < stride)
+            return;
+        parameters_.Years = reached / stride;
+        Steps = parameters_.Years * stride;
     }
-    return run;
+    const auto samples = static_cast<std::ptrdiff_t>(Steps) + 1;
+    seriesRun_.reset(); // the series hold no Euler run from here on
+    Times.assign(run.Times.begin(), run.Times.begin() + samples);
+    Preys.assign(run.Preys.begin(), run.Preys.begin() + samples);
+    Predators.assign(run.Predators.begin(), run.Predators.begin() + samples);
+    playRun(parameters, {});
+    if (tiLV.isActive())
+        stochastic_->noteRun(Times, Preys, Predators, parameters_.PreyName,
+                             parameters_.PredatorName);
 }
 
 // Stop, and the tick after the last sample: the run is Ended until File > New or Sample.
@@ -94,32 +93,12 @@ void TfFvl::btPauseClick(QObject*) {
     }
 }
 
-// --- Sprites -------------------------------------------------------------------------------
-
-void TfFvl::hideSprites() {
-    for (QLabel* sprite : PreyImages)
-        sprite->hide();
-    for (QLabel* sprite : PredatorImages)
-        sprite->hide();
-}
-
-void TfFvl::destroySprites() {
-    for (TAnimalImages* images : {&PreyImages, &PredatorImages}) {
-        for (QLabel* sprite : *images)
-            delete sprite;
-        images->clear();
+// The tick of the animated field: one simulated year of the run on screen.
+void TfFvl::tiBacteriaTimer(QObject*) {
+    const std::optional<std::size_t> shown = field_->tick(TimeInterval);
+    if (!shown) {
+        endRun();
+        return;
     }
-}
-
-void TfFvl::createSprites(TAnimalImages& images, qint32 count, const QLabel* tmpl) {
-    images.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (qint32 i = 0; i < count; ++i) {
-        auto* sprite = new QLabel;
-        sprite->setParent(centralwidget);
-        sprite->resize(tmpl->width(), tmpl->height());
-        sprite->setPixmap(tmpl->pixmap());
-        sprite->setScaledContents(true);
-        sprite->hide();
-        images.push_back(sprite);
-    }
+    stochastic_->showNote(*shown, Times, parameters_.PreyName, parameters_.PredatorName);
 }

@@ -2,16 +2,20 @@
 // on the field and in the graph window. The run is computed off the user-interface thread;
 // a long one shows its progress with Cancel.
 
+#include "stochastic_commands.h"
+
 #include "captions.h"
 #include "die_out.h"
 #include "fvl_graph.h"
-#include "fvl_main.h"
 #include "handler_guard.h"
 #include "stochastic_job.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,35 +29,39 @@ constexpr int kProgressPollMs = 100;
 
 } // namespace
 
-void TfFvl::setUpStochasticCommands() {
-    stochasticJob_ = std::make_unique<StochasticJob>(this);
-    mSettingsStochastic = new QAction(tr("&Stochastic run (whole animals)"), this);
+StochasticCommands::StochasticCommands(const Controls& controls, DialogService& dialogs)
+    : controls_(controls), dialogs_(dialogs),
+      stochasticJob_(std::make_unique<StochasticJob>(controls.window)) {
+    mSettingsStochastic = new QAction(tr("&Stochastic run (whole animals)"), controls.window);
     mSettingsStochastic->setCheckable(true);
-    mSettingsSeed = new QAction(this);
-    mSettings->addSeparator();
-    mSettings->addAction(mSettingsStochastic);
-    mSettings->addAction(mSettingsSeed);
+    mSettingsSeed = new QAction(controls.window);
+    controls.settings->addSeparator();
+    controls.settings->addAction(mSettingsStochastic);
+    controls.settings->addAction(mSettingsSeed);
     mSettingsSeed->setText(tr("&Random seed (%1)…").arg(StochasticSeed));
-    connectHandler(mSettingsStochastic, &QAction::triggered, this, dialogs_,
-                   [this] { mSettingsStochasticClick(mSettingsStochastic); });
-    connectHandler(mSettingsSeed, &QAction::triggered, this, dialogs_,
-                   [this] { mSettingsSeedClick(mSettingsSeed); });
-    // File > New and Sample end a run of the field, and so the one Start is waiting for.
-    for (QAction* item : {mFileNew, mFileSample})
-        connect(item, &QAction::triggered, this, [this] { clearStochasticRun(); });
+    connectHandler(mSettingsStochastic, &QAction::triggered, controls.window, dialogs_,
+                   [this] { mSettingsStochasticClick(); });
+    connectHandler(mSettingsSeed, &QAction::triggered, controls.window, dialogs_,
+                   [this] { mSettingsSeedClick(); });
 
-    laStochastic = new QLabel(centralwidget);
+    laStochastic = new QLabel(controls.fieldParent);
     laStochastic->setAccessibleName(tr("Stochastic run"));
-    laStochastic->move(shSimulation->x() + 6, shSimulation->y() + 4);
+    laStochastic->move(controls.field->x() + 6, controls.field->y() + 4);
     laStochastic->hide();
 }
 
-void TfFvl::mSettingsStochasticClick(QObject*) {
-    if (!mSettingsStochastic->isChecked())
-        clearStochasticRun();
+StochasticCommands::~StochasticCommands() = default;
+
+bool StochasticCommands::isOn() const {
+    return mSettingsStochastic->isChecked();
 }
 
-void TfFvl::mSettingsSeedClick(QObject*) {
+void StochasticCommands::mSettingsStochasticClick() {
+    if (!mSettingsStochastic->isChecked())
+        clear();
+}
+
+void StochasticCommands::mSettingsSeedClick() {
     const QString answer = dialogs_.inputBox(
         tr("Random seed"),
         tr("Seed of the stochastic run, a whole number from 0 to %1: the same seed gives the "
@@ -73,37 +81,37 @@ void TfFvl::mSettingsSeedClick(QObject*) {
     mSettingsSeed->setText(tr("&Random seed (%1)…").arg(StochasticSeed));
 }
 
-void TfFvl::clearStochasticRun() {
+void StochasticCommands::clear() {
     stochasticStartPending_ = false;
     stochasticJob_->cancel();
     stochasticNote_.reset();
     laStochastic->hide();
 }
 
-void TfFvl::withStochasticRun(const ParameterSet& parameters,
-                              const std::function<void(const StochasticRun&)>& use) {
-    const StochasticKey key{parameters, Steps, StochasticSeed, StochasticMaxEvents};
+void StochasticCommands::withStochasticRun(const ParameterSet& parameters, qint32 steps,
+                                           const std::function<void(const StochasticRun&)>& use) {
+    const StochasticKey key{parameters, steps, StochasticSeed, StochasticMaxEvents};
     if (stochasticLast_ && stochasticLast_->first == key) {
         use(stochasticLast_->second);
         return;
     }
     const qint32 years = std::max(parameters.Years, 1);
-    auto* progress =
-        new QProgressDialog(tr("Computing the stochastic run…"), tr("Cancel"), 0, 10 * years, this);
+    auto* progress = new QProgressDialog(tr("Computing the stochastic run…"), tr("Cancel"), 0,
+                                         10 * years, controls_.window);
     progress->setWindowTitle(tr("Stochastic run"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoReset(false);
     progress->setAutoClose(false);
     progress->setMinimumDuration(kProgressDelayMs);
     StochasticJob* job = stochasticJob_.get();
-    connect(progress, &QProgressDialog::canceled, progress, [job] { job->cancel(); });
+    QObject::connect(progress, &QProgressDialog::canceled, progress, [job] { job->cancel(); });
     auto* poll = new QTimer(progress);
-    connect(poll, &QTimer::timeout, progress, [progress, job, years] {
+    QObject::connect(poll, &QTimer::timeout, progress, [progress, job, years] {
         progress->setValue(std::clamp(static_cast<int>(10 * job->yearsReached()), 0, 10 * years));
     });
     poll->start(kProgressPollMs);
 
-    job->start(parameters, Steps, StochasticSeed, StochasticMaxEvents,
+    job->start(parameters, steps, StochasticSeed, StochasticMaxEvents,
                [this, key, use, progress = QPointer(progress)](StochasticJob::Outcome outcome) {
                    // The dialog may be running this very call from its own event processing.
                    if (progress) {
@@ -125,54 +133,48 @@ void TfFvl::withStochasticRun(const ParameterSet& parameters,
                });
 }
 
-void TfFvl::startStochasticRun(const ParameterSet& parameters) {
+void StochasticCommands::start(const ParameterSet& parameters, qint32 steps,
+                               std::function<void(const StochasticRun&)> play) {
     stochasticStartPending_ = true;
-    btStart->setEnabled(false);
-    withStochasticRun(parameters, [this, parameters](const StochasticRun& run) {
+    controls_.start->setEnabled(false);
+    withStochasticRun(parameters, steps, [this, play](const StochasticRun& run) {
         if (!stochasticStartPending_)
             return; // File > New came first
         stochasticStartPending_ = false;
-        btStart->setEnabled(true);
+        controls_.start->setEnabled(true);
         if (run.end == StochasticEnd::Cancelled)
             return;
+        // The message is a whole sentence already: the field's own messages take their "!"
+        // from the window, this one keeps its full stop.
         if (run.end == StochasticEnd::TooLarge) {
-            dialogs_.error(QStringLiteral("Graphics problem"), stochasticEndMessage(run) + u'!');
+            dialogs_.error(tr("Graphics problem"), stochasticEndMessage(run));
             return;
         }
-        // A run that stopped early plays its whole years.
-        const qint32 stride = std::max(Steps / std::max(Years, 1), 1);
-        const auto reached = static_cast<qint32>(run.Times.size()) - 1;
-        if (run.end == StochasticEnd::EventBound) {
+        if (run.end == StochasticEnd::EventBound)
             dialogs_.information(tr("Stochastic run"), stochasticEndMessage(run));
-            if (reached < stride)
-                return;
-            Years = reached / stride;
-            Steps = Years * stride;
-        }
-        const auto samples = static_cast<std::ptrdiff_t>(Steps) + 1;
-        seriesRun_.reset(); // the series hold no Euler run from here on
-        Times.assign(run.Times.begin(), run.Times.begin() + samples);
-        Preys.assign(run.Preys.begin(), run.Preys.begin() + samples);
-        Predators.assign(run.Predators.begin(), run.Predators.begin() + samples);
-        playRun(parameters, {});
-        if (!tiLV.isActive())
-            return;
-        stochasticNote_ =
-            StochasticNote{StochasticSeed, dieOutTime(Times, Preys), dieOutTime(Times, Predators)};
-        laStochastic->raise();
-        showStochasticNote(0);
+        play(run);
     });
 }
 
-void TfFvl::showStochasticNote(std::size_t sample) {
+void StochasticCommands::noteRun(const TSimulationValues& times, const TSimulationValues& preys,
+                                 const TSimulationValues& predators, const QString& preyName,
+                                 const QString& predatorName) {
+    stochasticNote_ =
+        StochasticNote{StochasticSeed, dieOutTime(times, preys), dieOutTime(times, predators)};
+    laStochastic->raise();
+    showNote(0, times, preyName, predatorName);
+}
+
+void StochasticCommands::showNote(std::size_t sample, const TSimulationValues& times,
+                                  const QString& preyName, const QString& predatorName) {
     if (!stochasticNote_) {
         laStochastic->hide();
         return;
     }
-    const double shown = sample < Times.size() ? Times[sample] : 0;
+    const double shown = sample < times.size() ? times[sample] : 0;
     QString text = tr("Stochastic run, seed %1").arg(stochasticNote_->seed);
-    for (const auto& [time, name] : {std::pair{stochasticNote_->preyDieOut, PreyName},
-                                     std::pair{stochasticNote_->predatorDieOut, PredatorName}})
+    for (const auto& [time, name] : {std::pair{stochasticNote_->preyDieOut, preyName},
+                                     std::pair{stochasticNote_->predatorDieOut, predatorName}})
         if (time && *time <= shown + 1e-9)
             text += QStringLiteral(" · ") + dieOutText(name, *time);
     laStochastic->setText(text);
@@ -180,24 +182,25 @@ void TfFvl::showStochasticNote(std::size_t sample) {
     laStochastic->show();
 }
 
-void TfFvl::graphStochasticRun(const ParameterSet& parameters) {
-    const PlotRun deterministic{parameters, Steps, Times, Preys, Predators};
+void StochasticCommands::graph(TfFvlG& graphWindow, const PlotRun& deterministic) {
     const quint64 seed = StochasticSeed;
-    withStochasticRun(parameters, [this, deterministic, seed](const StochasticRun& run) {
-        if (run.end == StochasticEnd::Cancelled)
-            return;
-        if (run.end == StochasticEnd::TooLarge) {
-            dialogs_.error(tr("Stochastic run"), stochasticEndMessage(run));
-            return;
-        }
-        if (run.end == StochasticEnd::EventBound)
-            dialogs_.information(tr("Stochastic run"), stochasticEndMessage(run));
-        const ParameterSet& p = deterministic.parameters;
-        const PlotRun stochastic{p, static_cast<qint32>(run.Times.size()) - 1, run.Times, run.Preys,
-                                 run.Predators};
-        graph_->setCaptions(graphTitle(p),
-                            parameterLine(p) + tr("   stochastic run, seed %1").arg(seed));
-        graph_->showStochasticRun(deterministic, stochastic, dialogs_);
-        graph_->showModeless();
-    });
+    withStochasticRun(deterministic.parameters, deterministic.Steps,
+                      [this, &graphWindow, deterministic, seed](const StochasticRun& run) {
+                          if (run.end == StochasticEnd::Cancelled)
+                              return;
+                          if (run.end == StochasticEnd::TooLarge) {
+                              dialogs_.error(tr("Stochastic run"), stochasticEndMessage(run));
+                              return;
+                          }
+                          if (run.end == StochasticEnd::EventBound)
+                              dialogs_.information(tr("Stochastic run"), stochasticEndMessage(run));
+                          const ParameterSet& p = deterministic.parameters;
+                          const PlotRun stochastic{p, static_cast<qint32>(run.Times.size()) - 1,
+                                                   run.Times, run.Preys, run.Predators};
+                          graphWindow.setCaptions(graphTitle(p),
+                                                  parameterLine(p) +
+                                                      tr("   stochastic run, seed %1").arg(seed));
+                          graphWindow.showStochasticRun(deterministic, stochastic, dialogs_);
+                          graphWindow.showModeless();
+                      });
 }

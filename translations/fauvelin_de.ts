@@ -796,6 +796,11 @@
         <source>&amp;Random seed (%1)…</source>
         <translation>Zufalls-Start&amp;wert (%1)…</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <comment>a refused Start: its message, exclaimed</comment>
+        <translation>%1!</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlG</name>

@@ -16,8 +16,12 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -160,6 +164,146 @@ TEST_F(German, TheHelpTextsAreGermanAndTheEnglishOnesStayWhereNoGermanIs) {
     EXPECT_EQ(withTeachers.read("help2.txt"), "English program\n");
     QFile::remove(folder.filePath("help2.txt"));
     EXPECT_TRUE(withTeachers.read("help2.txt").startsWith("PROGRAMMHILFE\n"));
+}
+
+// Every dialog the main window shows, as the dialog service records it: the commands of the
+// menus, every refusal of Start, the single-species warnings, the errors a handler reports,
+// the lesson files and the stochastic run. Made in windows of their own, in the language the
+// translators installed give.
+std::vector<RecordingDialogs::Shown> everyMainWindowDialog() {
+    QSettings("fauvelin", "fauvelin").clear();
+    RecordingDialogs dialogs;
+    QTemporaryDir emptyFolder;
+    TfFvl main(dialogs);
+    TfFvlG graph;
+    TfFvlH help(HelpFiles({emptyFolder.path()}));
+    main.attachWindows(&graph, &help);
+    const auto choose = [](QAction* item) { item->trigger(); };
+
+    choose(main.mHelpAbout);
+    choose(main.mSettingsTime);
+    choose(main.mHelpLV); // no help file in the folder: the error report
+    dialogs.answers = {QString("seven")};
+    choose(main.mSettingsSeed); // the seed's input box, then its refusal
+
+    // Start refused by each rule, by the check of the initial populations and the sprites;
+    // a number that does not convert; the three single-species warnings.
+    struct Edit {
+        QLineEdit* edit;
+        const char* text;
+    };
+    const std::vector<std::vector<Edit>> refusals = {
+        {{main.edPrey, "-1"}},
+        {{main.edPredator, "-1"}},
+        {{main.edPrey, "0"}, {main.edPredator, "0"}},
+        {{main.edPreyCarryingCapacity, "0"}},
+        {{main.edPreyGrowthRate, "0"}},
+        {{main.edPredatorDeathRate, "0"}},
+        {{main.edPredationRate, "0"}},
+        {{main.edPredatorGrowthRate, "0"}},
+        {{main.edEndTime, "3"}},
+        {{main.edEndTime, "2001"}},
+        {{main.edPrey, "0.4"}},
+        {{main.edPrey, "x"}},
+        {{main.edPrey, "0"}, {main.edPredator, "1e7"}},
+        {{main.edPredator, "0"}},
+        {{main.edPredator, "0"}, {main.edPreyCarryingCapacity, "40"}},
+        {{main.edPredator, "0"}, {main.edPreyCarryingCapacity, "30"}},
+    };
+    for (const auto& edits : refusals) {
+        choose(main.mFileSample);
+        const bool logistic = std::any_of(edits.begin(), edits.end(), [&](const Edit& e) {
+            return e.edit == main.edPreyCarryingCapacity;
+        });
+        if (logistic)
+            choose(main.mSettingsLogistic);
+        for (const Edit& e : edits)
+            e.edit->setText(e.text);
+        main.btStart->click();
+    }
+    choose(main.mFileSample);
+    choose(main.mSettingsAltFormulae);
+    main.edPredatorGrowthRate->setText("0"); // ε
+    main.btStart->click();
+
+    // A run that overflows, on Graph.
+    choose(main.mFileSample);
+    main.edPredator->setText("0");
+    main.edPrey->setText("1e300");
+    main.edPreyGrowthRate->setText("100");
+    main.btGraph->click();
+
+    // Lessons: the file dialogs, a file that does not open and one that cannot be written.
+    choose(main.mFileSample);
+    dialogs.answers = {emptyFolder.filePath("missing.fvl")};
+    choose(main.mFileOpen);
+    dialogs.answers = {emptyFolder.filePath("no folder/lesson.fvl")};
+    choose(main.mFileSaveAs);
+
+    // The stochastic run: too many animals for Start and for Graph, and the event bound.
+    choose(main.mSettingsStochastic);
+    const auto waitForDialog = [&](QPushButton* button) {
+        const std::size_t before = dialogs.shown.size();
+        button->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.shown.size() > before; }, 30000));
+    };
+    main.edPrey->setText("1e16");
+    waitForDialog(main.btStart);
+    waitForDialog(main.btGraph);
+    choose(main.mFileSample);
+    TfFvlInspector{main}.StochasticMaxEvents() = 300;
+    waitForDialog(main.btStart);
+    return dialogs.shown;
+}
+
+// The program's own translators out of the way for the life of the scope: English.
+class WithoutTranslations {
+public:
+    WithoutTranslations()
+        : translators_(QCoreApplication::instance()->findChildren<QTranslator*>(
+              Qt::FindDirectChildrenOnly)) {
+        for (QTranslator* translator : translators_)
+            QCoreApplication::removeTranslator(translator);
+    }
+    ~WithoutTranslations() {
+        for (QTranslator* translator : translators_)
+            QCoreApplication::installTranslator(translator);
+    }
+    WithoutTranslations(const WithoutTranslations&) = delete;
+    WithoutTranslations& operator=(const WithoutTranslations&) = delete;
+
+private:
+    QList<QTranslator*> translators_;
+};
+
+TEST_F(German, EveryDialogOfTheMainWindowIsGermanAndEndsItsSentencesOnce) {
+    std::vector<RecordingDialogs::Shown> english;
+    {
+        const WithoutTranslations inEnglish;
+        english = everyMainWindowDialog();
+    }
+    const std::vector<RecordingDialogs::Shown> german = everyMainWindowDialog();
+    ASSERT_EQ(german.size(), english.size());
+    ASSERT_GE(german.size(), 30u);
+    // Texts that are the same word in both languages.
+    const QStringList same = {};
+    static const QRegularExpression doubleEnd(QStringLiteral("\\.!"));
+    for (std::size_t i = 0; i < german.size(); ++i) {
+        const RecordingDialogs::Shown& de = german[i];
+        const RecordingDialogs::Shown& en = english[i];
+        SCOPED_TRACE(testing::PrintToString(en));
+        EXPECT_EQ(de.kind, en.kind);
+        // The error report has no caption of its own: the dialog service gives it.
+        if (!en.caption.isEmpty() && !same.contains(en.caption)) {
+            EXPECT_NE(de.caption, en.caption);
+        }
+        if (!same.contains(en.text)) {
+            EXPECT_NE(de.text, en.text);
+        }
+        for (const QString& text : {de.caption, de.text, en.caption, en.text}) {
+            EXPECT_FALSE(text.contains(doubleEnd)) << text.toStdString();
+        }
+    }
 }
 
 // --- Every text through the translations -------------------------------------------------

@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "captions.h"
 #include "locale_scope.h"
+#include "panel_run.h"
 #include "plot.h"
 #include "plot_description.h"
 #include "windows_fixture.h"
@@ -151,23 +152,12 @@ TEST_F(Graph, RepeatedAndFollowingClicksHoldTheSeriesOfAFreshRun) {
         return QByteArray(reinterpret_cast<const char*>(v.data()),
                           static_cast<qsizetype>(v.size() * sizeof(double)));
     };
+    // The run of the panel's texts, read without the window.
     const auto expectFreshRun = [&](const char* step) {
-        ParameterSet p;
-        p.Prey0 = state.Prey0();
-        p.Predator0 = state.Predator0();
-        p.CarryingCapacity = state.CarryingCapacity();
-        p.PreyGrowthRate = state.PreyGrowthRate();
-        p.PredationRate = state.PredationRate();
-        p.PredatorDeathRate = state.PredatorDeathRate();
-        p.PredatorGrowthRate = state.PredatorGrowthRate();
-        p.PredationEfficiency = state.PredationEfficiency();
-        p.Years = state.Years();
-        p.LogisticGrowth = main->mSettingsLogistic->isChecked();
-        TSimulationValues t, n, q;
-        RunModel(p, stepsForYears(p.Years), t, n, q);
-        EXPECT_EQ(bits(state.Times()), bits(t)) << step;
-        EXPECT_EQ(bits(state.Preys()), bits(n)) << step;
-        EXPECT_EQ(bits(state.Predators()), bits(q)) << step;
+        const PanelRun fresh = panelRun(*main);
+        EXPECT_EQ(bits(state.Times()), bits(fresh.Times)) << step;
+        EXPECT_EQ(bits(state.Preys()), bits(fresh.Preys)) << step;
+        EXPECT_EQ(bits(state.Predators()), bits(fresh.Predators)) << step;
     };
     struct Step {
         const char* what;
@@ -204,6 +194,20 @@ TEST_F(Graph, RepeatedAndFollowingClicksHoldTheSeriesOfAFreshRun) {
         expectFreshRun(step.what);
     }
     EXPECT_TRUE(std::signbit(state.Predators()[0])) << "the -0 run is the last without predators";
+
+    // ε in the place of d, without and with logistic growth.
+    main->mFileSample->trigger();
+    main->mSettingsAltFormulae->trigger();
+    main->edPredatorGrowthRate->setText("0.9");
+    main->btGraph->click();
+    expectFreshRun("Graph with the alternate formulae");
+    main->mSettingsLogistic->trigger();
+    main->edPreyCarryingCapacity->setText("100");
+    main->btGraph->click();
+    expectFreshRun("Graph with the alternate formulae and logistic growth");
+    main->mFileNew->trigger();
+    main->btStart->click();
+    expectFreshRun("Start with them");
 }
 
 // A run that fails part-way is no run to reuse: the next click runs it again and fails again,

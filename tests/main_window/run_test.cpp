@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "locale_scope.h"
 #include "numbers.h"
+#include "panel_run.h"
 #include "sprite_budget.h"
 #include "start_check.h"
 #include "windows_fixture.h"
@@ -286,13 +287,61 @@ TEST_F(RunControl, SecondStartDestroysTheFirstRunsSprites) {
     EXPECT_EQ(state.PredatorImages().size(), static_cast<std::size_t>(state.PredatorImageCount()));
 }
 
+// Start and Graph run what the panel's texts ask for, in both formulations and with logistic
+// growth: the ticks show it year by year and the graph window draws it.
+TEST_F(RunControl, StartAndGraphRunWhatThePanelsTextsAskFor) {
+    struct Case {
+        const char* name;
+        bool logistic, alternate;
+        const char* gain; // d, or ε with the alternate formulae
+        const char* capacity;
+    };
+    const Case cases[] = {{"d", false, false, "0.03", ""},
+                          {"ε", false, true, "0.9", ""},
+                          {"logistic, d", true, false, "0.03", "60"},
+                          {"logistic, ε", true, true, "1.4", "60"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(main->mFileSample);
+        if (c.logistic)
+            choose(main->mSettingsLogistic);
+        if (c.alternate)
+            choose(main->mSettingsAltFormulae);
+        main->edPredatorGrowthRate->setText(c.gain);
+        main->edPreyCarryingCapacity->setText(c.capacity);
+        main->edEndTime->setText("6");
+
+        main->btGraph->click();
+        ASSERT_TRUE(graph->run().has_value());
+        const PanelRun expected = panelRun(*main);
+        EXPECT_EQ(graph->run()->Preys, expected.Preys);
+        EXPECT_EQ(graph->run()->Predators, expected.Predators);
+
+        choose(main->mFileNew);
+        main->btStart->click();
+        ASSERT_EQ(runState(), "Running") << dialogs.take().toStdString();
+        EXPECT_EQ(state.Preys(), expected.Preys);
+        EXPECT_EQ(state.Predators(), expected.Predators);
+        for (std::size_t sample = 0; main->tiLV.isActive(); sample += 240) {
+            main->tiBacteriaTimer(&main->tiLV);
+            if (!main->tiLV.isActive())
+                break;
+            EXPECT_EQ(main->edSimPrey->text(), roundedText(expected.Preys[sample])) << sample;
+            EXPECT_EQ(main->edSimPredator->text(), roundedText(expected.Predators[sample]))
+                << sample;
+        }
+    }
+}
+
 // Start gives each species the maxima and sprites the model plans for the run it made.
 TEST_F(RunControl, StartTakesTheModelsSpritePlan) {
     main->edPrey->setText("60");
     main->btStart->click();
     ASSERT_EQ(runState(), "Running");
-    const ParameterSet parameters{.Prey0 = state.Prey0(), .Predator0 = state.Predator0()};
-    const SpritePlan plan = planSprites(parameters, state.Preys(), state.Predators());
+    const PanelRun run = panelRun(*main);
+    const ParameterSet parameters{.Prey0 = panelNumber(main->edPrey),
+                                  .Predator0 = panelNumber(main->edPredator)};
+    const SpritePlan plan = planSprites(parameters, run.Preys, run.Predators);
     EXPECT_NE(plan.counts.prey, plan.counts.predator);
     EXPECT_EQ(state.PreyMax(), plan.PreyMax);
     EXPECT_EQ(state.PredatorMax(), plan.PredatorMax);

@@ -1,6 +1,7 @@
 // The stochastic setting on the field and in the graph window.
 
 #include "mnemonics.h"
+#include "panel_run.h"
 #include "windows_fixture.h"
 
 #include <QLabel>
@@ -155,9 +156,7 @@ TEST_F(Stochastic, OffAgainStartPlaysTheEulerRun) {
     choose(main->mSettingsStochastic);
     main->btStart->click();
     EXPECT_EQ(runState(), "Running");
-    TSimulationValues times, preys, predators;
-    RunModel(state.parameterSet(), state.Steps(), times, preys, predators);
-    EXPECT_EQ(state.Preys(), preys);
+    EXPECT_EQ(state.Preys(), panelRun(*main).Preys);
 }
 
 TEST_F(Stochastic, GraphDrawsTheRunOverTheDeterministicOne) {

@@ -1,48 +1,54 @@
 #pragma once
 
 #include "fvl_main.h"
+#include "stochastic_commands.h"
 
 // Read and write access to the private state of the main window, for tests.
 struct TfFvlInspector {
     TfFvl& w;
 
-#define FVL_FIELD(name)                                                                            \
+#define FVL_FIELD(name, owner)                                                                     \
     auto& name() {                                                                                 \
-        return w.name;                                                                             \
+        return owner.name;                                                                         \
     }
-    FVL_FIELD(PreyImageCount)
-    FVL_FIELD(PredatorImageCount)
-    FVL_FIELD(PreyShown)
-    FVL_FIELD(PredatorShown)
-    FVL_FIELD(Years)
-    FVL_FIELD(Steps)
-    FVL_FIELD(TimeInterval)
-    FVL_FIELD(StepIndex)
-    FVL_FIELD(Predator0)
-    FVL_FIELD(Prey0)
-    FVL_FIELD(CarryingCapacity)
-    FVL_FIELD(PreyGrowthRate)
-    FVL_FIELD(PredationRate)
-    FVL_FIELD(PredatorDeathRate)
-    FVL_FIELD(PredatorGrowthRate)
-    FVL_FIELD(PredationEfficiency)
-    FVL_FIELD(PredatorMax)
-    FVL_FIELD(PreyMax)
-    FVL_FIELD(PreyLast)
-    FVL_FIELD(PredatorLast)
-    FVL_FIELD(PredatorName)
-    FVL_FIELD(PreyName)
-    FVL_FIELD(Times)
-    FVL_FIELD(Predators)
-    FVL_FIELD(Preys)
-    FVL_FIELD(PreyImages)
-    FVL_FIELD(PredatorImages)
-    FVL_FIELD(Run)
-    FVL_FIELD(StochasticSeed)
-    FVL_FIELD(StochasticMaxEvents)
-    FVL_FIELD(laStochastic)
+    FVL_FIELD(PreyImageCount, field())
+    FVL_FIELD(PredatorImageCount, field())
+    FVL_FIELD(PreyShown, field())
+    FVL_FIELD(PredatorShown, field())
+    FVL_FIELD(Years, w.parameters_)
+    FVL_FIELD(Steps, w)
+    FVL_FIELD(TimeInterval, w)
+    FVL_FIELD(StepIndex, field())
+    FVL_FIELD(Predator0, w.parameters_)
+    FVL_FIELD(Prey0, w.parameters_)
+    FVL_FIELD(CarryingCapacity, w.parameters_)
+    FVL_FIELD(PreyGrowthRate, w.parameters_)
+    FVL_FIELD(PredationRate, w.parameters_)
+    FVL_FIELD(PredatorDeathRate, w.parameters_)
+    FVL_FIELD(PredatorGrowthRate, w.parameters_)
+    FVL_FIELD(PredationEfficiency, w.parameters_)
+    FVL_FIELD(PredatorMax, field())
+    FVL_FIELD(PreyMax, field())
+    FVL_FIELD(PreyLast, field())
+    FVL_FIELD(PredatorLast, field())
+    FVL_FIELD(PredatorName, w.parameters_)
+    FVL_FIELD(PreyName, w.parameters_)
+    FVL_FIELD(Times, w)
+    FVL_FIELD(Predators, w)
+    FVL_FIELD(Preys, w)
+    FVL_FIELD(PreyImages, field())
+    FVL_FIELD(PredatorImages, field())
+    FVL_FIELD(Run, field())
+    FVL_FIELD(StochasticSeed, stochastic())
+    FVL_FIELD(StochasticMaxEvents, stochastic())
+    FVL_FIELD(laStochastic, stochastic())
 #undef FVL_FIELD
-    ParameterSet parameterSet() const {
-        return w.parameterSet();
+
+private:
+    FieldAnimation& field() {
+        return *w.field_;
+    }
+    StochasticCommands& stochastic() {
+        return *w.stochastic_;
     }
 };
