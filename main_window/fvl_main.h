@@ -19,7 +19,10 @@
 class LessonCommands;
 class QLabel;
 class StochasticCommands;
+namespace core {
 struct StochasticRun;
+}
+using StochasticRun = core::StochasticRun;
 class TfFvlG;
 class TfFvlH;
 struct TfFvlInspector;
