@@ -31,6 +31,21 @@ bool EditPanel::alternateFormulae() const {
     return alternate_->isChecked();
 }
 
+void EditPanel::addSettings(QAction* saturating, QAction* harvest,
+                            const std::map<PanelEdit, QLineEdit*>& edits) {
+    saturating_ = saturating;
+    harvest_ = harvest;
+    edits_.insert(edits.begin(), edits.end());
+}
+
+bool EditPanel::saturatingPredation() const {
+    return saturating_ != nullptr && saturating_->isChecked();
+}
+
+bool EditPanel::harvesting() const {
+    return harvest_ != nullptr && harvest_->isChecked();
+}
+
 void EditPanel::warn(const QString& caption, const QString& message) {
     dialogs_.warning(caption, message);
 }

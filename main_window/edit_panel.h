@@ -14,6 +14,9 @@ class EditPanel : public ParameterPanel {
 public:
     EditPanel(DialogService& dialogs, std::map<PanelEdit, QLineEdit*> edits, QAction* logistic,
               QAction* alternate);
+    // The settings of saturating predation and harvesting, with their edits.
+    void addSettings(QAction* saturating, QAction* harvest,
+                     const std::map<PanelEdit, QLineEdit*>& edits);
 
     QString text(PanelEdit edit) const override;
     void setText(PanelEdit edit, const QString& text);
@@ -21,6 +24,8 @@ public:
     void focus(PanelEdit edit) override;
     bool logisticGrowth() const override;
     bool alternateFormulae() const override;
+    bool saturatingPredation() const override;
+    bool harvesting() const override;
     void warn(const QString& caption, const QString& message) override;
 
 private:
@@ -28,4 +33,6 @@ private:
     std::map<PanelEdit, QLineEdit*> edits_;
     QAction* logistic_;
     QAction* alternate_;
+    QAction* saturating_ = nullptr;
+    QAction* harvest_ = nullptr;
 };

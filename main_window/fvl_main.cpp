@@ -1,5 +1,6 @@
 #include "fvl_main.h"
 
+#include "added_models.h"
 #include "design_scale.h"
 #include "handler_guard.h"
 #include "lesson_commands.h"
@@ -52,13 +53,15 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
                    tiLV);
     connectHandlers();
     lessons_ = std::make_unique<LessonCommands>(
-        LessonCommands::Controls{this, mFile, mFileExit, shSimulation, *panel_, TimeInterval,
-                                 [this](bool logistic, bool alternate) {
-                                     if (logistic != mSettingsLogistic->isChecked())
-                                         mSettingsLogisticClick(mSettingsLogistic);
-                                     if (alternate != mSettingsAltFormulae->isChecked())
-                                         mSettingsAltFormulaeClick(mSettingsAltFormulae);
-                                 }},
+        LessonCommands::Controls{
+            this, mFile, mFileExit, shSimulation, *panel_, TimeInterval,
+            [this](const Lesson& lesson) {
+                if (lesson.logisticGrowth != mSettingsLogistic->isChecked())
+                    mSettingsLogisticClick(mSettingsLogistic);
+                if (lesson.alternateFormulae != mSettingsAltFormulae->isChecked())
+                    mSettingsAltFormulaeClick(mSettingsAltFormulae);
+                addedModels_->setSettings(lesson.saturatingPredation, lesson.harvesting);
+            }},
         dialogs);
     mFileOpen = lessons_->openItem();
     mFileOpenRecent = lessons_->openRecentMenu();
@@ -69,6 +72,11 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
         dialogs);
     mSettingsStochastic = stochastic_->setting();
     mSettingsSeed = stochastic_->seedItem();
+    addedModels_ = std::make_unique<AddedModels>(
+        AddedModels::Controls{this, mSettings, centralwidget, edPreyCarryingCapacity, 750});
+    mSettingsSaturating = addedModels_->saturatingItem();
+    mSettingsHarvesting = addedModels_->harvestingItem();
+    panel_->addSettings(mSettingsSaturating, mSettingsHarvesting, addedModels_->edits());
     // File > New and Sample end a run of the field, and so the one Start is waiting for.
     for (QAction* item : {mFileNew, mFileSample})
         connect(item, &QAction::triggered, this, [this] { stochastic_->clear(); });

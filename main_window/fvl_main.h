@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class AddedModels;
 class LessonCommands;
 class QLabel;
 class StochasticCommands;
@@ -72,6 +73,8 @@ public:
     // run of whole animals, computed off the user-interface thread.
     QAction* mSettingsStochastic = nullptr;
     QAction* mSettingsSeed = nullptr;
+    QAction* mSettingsSaturating = nullptr; // saturating predation (Holling type II)
+    QAction* mSettingsHarvesting = nullptr;
 
 protected:
     // A lesson file dropped on the window opens.
@@ -101,6 +104,7 @@ private:
     std::optional<FieldAnimation> field_;   // made once the controls exist
     std::unique_ptr<LessonCommands> lessons_;
     std::unique_ptr<StochasticCommands> stochastic_;
+    std::unique_ptr<AddedModels> addedModels_;
 
     // The program state, in the order of its design: the parameter set as the last reading
     // left it (Years included), the steps, the time interval and the series of the last run.

@@ -138,7 +138,7 @@ void LessonCommands::loadLesson(const QString& path) {
     }
     const auto texts = lessonTexts(lesson);
     // The settings first: turning the alternate formulae on or off empties the d/ε edit.
-    controls_.setSettings(lesson.logisticGrowth, lesson.alternateFormulae);
+    controls_.setSettings(lesson);
     for (const auto& [edit, text] : texts)
         controls_.panel.setText(edit, text);
     controls_.timeInterval = lesson.timeInterval;

@@ -34,8 +34,8 @@ public:
         QWidget* field;
         EditPanel& panel;
         qint32& timeInterval;
-        // Turns the two model settings to the lesson's, as their menu items do.
-        std::function<void(bool logistic, bool alternate)> setSettings;
+        // Turns the model settings to the lesson's, as their menu items do.
+        std::function<void(const Lesson& lesson)> setSettings;
     };
 
     LessonCommands(const Controls& controls, DialogService& dialogs);

@@ -1,5 +1,6 @@
 // The File, Settings and Help menus of the main window.
 
+#include "added_models.h"
 #include "button_captions.h"
 #include "fvl_help.h"
 #include "fvl_main.h"
@@ -46,6 +47,7 @@ void TfFvl::mFileSampleClick(QObject*) {
     captions_->setCaption(laPredatorGrowth, tr("Predation growth rate (d)"));
     setFontColor(laPredatorGrowth, clDefault);
     mSettingsAltFormulae->setChecked(false);
+    addedModels_->setSettings(false, false);
 }
 
 void TfFvl::mFileExitClick(QObject*) {

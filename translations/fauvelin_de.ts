@@ -801,6 +801,42 @@
         <comment>a refused Start: its message, exclaimed</comment>
         <translation>%1!</translation>
     </message>
+    <message>
+        <source>Saturating predation (&amp;Holling type II)</source>
+        <translation>Sättigende Räuberfraßrate (&amp;Holling Typ II)</translation>
+    </message>
+    <message>
+        <source>Har&amp;vesting</source>
+        <translation>&amp;Entnahme (Ernte, Jagd)</translation>
+    </message>
+    <message>
+        <source>Handling time (h)</source>
+        <translation>Bearbeitungszeit (h)</translation>
+    </message>
+    <message>
+        <source>years per prey</source>
+        <translation>Jahre je Beutetier</translation>
+    </message>
+    <message>
+        <source>Time a predator needs to catch, kill and eat one prey</source>
+        <translation>Zeit, die ein Räuber braucht, um ein Beutetier zu fangen, zu töten und zu fressen</translation>
+    </message>
+    <message>
+        <source>Prey harvest (qN)</source>
+        <translation>Entnahme Beute (qN)</translation>
+    </message>
+    <message>
+        <source>Share of the prey population taken by harvesting each year</source>
+        <translation>Anteil der Beutepopulation, der jedes Jahr entnommen wird</translation>
+    </message>
+    <message>
+        <source>Predator harvest (qP)</source>
+        <translation>Entnahme Räuber (qP)</translation>
+    </message>
+    <message>
+        <source>Share of the predator population taken by harvesting each year</source>
+        <translation>Anteil der Räuberpopulation, der jedes Jahr entnommen wird</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlG</name>

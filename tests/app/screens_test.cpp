@@ -166,9 +166,23 @@ TEST(ThisScreen, EveryWindowOpensWholeAtItsDesignedPlace) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     EXPECT_TRUE(main.rect().contains(main.centralwidget->geometry()));
-    for (const QWidget* control : main.centralwidget->findChildren<QWidget*>())
-        EXPECT_TRUE(main.centralwidget->rect().contains(control->geometry()))
-            << control->objectName().toStdString();
+    // What the window shows lies inside it, with the second week's row under the field too.
+    const auto expectControlsInside = [&main] {
+        for (const QWidget* control : main.centralwidget->findChildren<QWidget*>())
+            if (control->isVisibleTo(&main)) {
+                EXPECT_TRUE(main.centralwidget->rect().contains(control->geometry()))
+                    << control->objectName().toStdString() << " "
+                    << control->accessibleName().toStdString();
+            }
+    };
+    expectControlsInside();
+    for (QAction* item : {main.mSettingsSaturating, main.mSettingsHarvesting})
+        item->trigger();
+    QCoreApplication::processEvents();
+    expectControlsInside();
+    for (QAction* item : {main.mSettingsSaturating, main.mSettingsHarvesting})
+        item->trigger();
+    QCoreApplication::processEvents();
     // Never smaller than needed: a design that was shrunk fills the width or the height.
     const QSize room = available.size().shrunkBy(design::kAssumedFrame);
     if (fit < 1) {

@@ -96,7 +96,7 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
             captions << "  " + withoutMnemonic(item->text());
     }
     // The lesson commands sit between the designed items; Exit stays last. The stochastic
-    // setting and its seed follow the designed settings.
+    // setting and its seed follow the designed settings, the second week's models them.
     EXPECT_EQ(captions, QStringList({"File",
                                      "  New",
                                      "  Sample",
@@ -114,6 +114,9 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
                                      "  ",
                                      "  Stochastic run (whole animals)",
                                      "  Random seed (1)…",
+                                     "  ",
+                                     "  Saturating predation (Holling type II)",
+                                     "  Harvesting",
                                      "Help",
                                      "  Biology help",
                                      "  Program help",
