@@ -42,6 +42,11 @@ QString parameterValues(const ParameterSet& p) {
                generalFormat(p.PredationRate) + QStringLiteral("  c=") +
                generalFormat(p.PredatorDeathRate) + QStringLiteral("  d=") +
                generalFormat(p.PredatorGrowthRate);
+    if (p.SaturatingPredation)
+        line += QStringLiteral("  h=") + generalFormat(p.HandlingTime);
+    if (p.Harvesting)
+        line += QStringLiteral("  qN=") + generalFormat(p.PreyHarvestRate) +
+                QStringLiteral("  qP=") + generalFormat(p.PredatorHarvestRate);
     if (p.LogisticGrowth)
         line += GraphCaptions::tr("  (prey carrying capacity K = %1)")
                     .arg(generalFormat(p.CarryingCapacity));

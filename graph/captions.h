@@ -11,7 +11,8 @@
 QString graphTitle(const ParameterSet& parameters);
 
 // "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028", with Greek symbols and ε for
-// the alternate formulae and the carrying capacity while logistic growth is on.
+// the alternate formulae, h, qN and qP while saturating predation and harvesting are on, and
+// the carrying capacity while logistic growth is on.
 QString parameterLine(const ParameterSet& parameters);
 
 // The parameter line without its opening "Lotka-Volterra values:  ".

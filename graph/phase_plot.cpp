@@ -149,8 +149,60 @@ void drawIsocline(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale
     canvas.TextOut(left, top, name);
 }
 
+// The prey's zero-growth curve of saturating predation, thin and dashed, sampled at every
+// pixel column where it lies inside the plane, with its name at its left end.
+void drawPreyIsoclineCurve(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale,
+                           const ParameterSet& p, const QString& name) {
+    canvas.setPenColor(clBlue);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(Canvas::PenStyle::Dash);
+    std::optional<QPoint> first;
+    bool drawing = false;
+    for (int x = g.XLeft; x <= g.XRight; ++x) {
+        const double N = scale.N * (x - g.XLeft) / (g.XRight - g.XLeft);
+        const double P = preyIsoclineAt(p, N);
+        if (!(std::isfinite(P) && P >= 0 && P <= scale.P)) {
+            drawing = false;
+            continue;
+        }
+        const QPoint at = phasePoint(g, scale, N, P);
+        if (drawing)
+            canvas.LineTo(at.x(), at.y());
+        else
+            canvas.MoveTo(at.x(), at.y());
+        drawing = true;
+        if (!first)
+            first = at;
+    }
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    if (!first)
+        return;
+    canvas.setFontColor(clBlue);
+    canvas.TextOut(std::min(first->x() + 8, g.XRight - canvas.textWidth(name)),
+                   std::clamp(first->y() - 16, g.YTop - 16, g.YBottom - 16), name);
+}
+
+// How the orbits behave near the equilibrium, for the models that can differ in it.
+QString stabilityText(const ParameterSet& p, Stability stability) {
+    QString text;
+    switch (stability) {
+    case Stability::Stable:
+        text = PhasePlot::tr("stable: the oscillations die away");
+        break;
+    case Stability::Neutral:
+        text = PhasePlot::tr("neutral: the orbits close around it");
+        break;
+    case Stability::Unstable:
+        text = PhasePlot::tr("unstable: the orbits approach a limit cycle");
+        break;
+    }
+    if (const auto K = criticalCapacity(p))
+        text += PhasePlot::tr("; a limit cycle above K = %1").arg(number(*K));
+    return text;
+}
+
 void drawEquilibrium(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale,
-                     const Equilibrium& e) {
+                     const ParameterSet& p, const Equilibrium& e) {
     const QPoint at = phasePoint(g, scale, e.N, e.P);
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(2);
@@ -166,6 +218,11 @@ void drawEquilibrium(Canvas& canvas, const PlotGeometry& g, const PhaseScale& sc
     const int top = e.kind == Equilibrium::Kind::Coexistence ? at.y() + 3 : at.y() - 22;
     canvas.setFontColor(clBlack);
     canvas.TextOut(left, top, label);
+    if (usesAddedModels(p) && e.kind == Equilibrium::Kind::Coexistence) {
+        const QString behaviour = stabilityText(p, e.stability);
+        canvas.TextOut(std::min(at.x() + 9, g.GraphWidth - 8 - canvas.textWidth(behaviour)),
+                       top + canvas.textHeight(), behaviour);
+    }
 }
 
 } // namespace
@@ -247,7 +304,11 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.setFontColor(clBlue);
     canvas.TextOut(titleLeft, g.YBottom + 7, preyTitle);
 
-    drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, PhasePlot::tr("dN/dt = 0"), false);
+    if (p.SaturatingPredation)
+        drawPreyIsoclineCurve(canvas, g, scale, p, PhasePlot::tr("dN/dt = 0"));
+    else
+        drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, PhasePlot::tr("dN/dt = 0"),
+                     false);
     drawIsocline(canvas, g, scale, predatorIsocline(p), clRed, PhasePlot::tr("dP/dt = 0"), true);
 
     canvas.setPenWidth(2);
@@ -279,7 +340,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.TextOut(start.x() + 7, start.y() - 16, PhasePlot::tr("start"));
 
     if (const auto e = equilibrium(p))
-        drawEquilibrium(canvas, g, scale, *e);
+        drawEquilibrium(canvas, g, scale, p, *e);
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);

@@ -31,6 +31,19 @@ QString described(const QString& sentence, const QString& name, const TSimulatio
         if (values[i] < values[lowest])
             lowest = i;
     }
+    // The year named is the first at which the value reads as it is shown: a run that
+    // drifts reaches its highest again and again, a little higher each time.
+    const auto shown = [](double v) {
+        return std::fabs(v) < 1e15 ? std::round(v * 10) / 10 : v;
+    };
+    const auto firstShownAs = [&](std::size_t at) {
+        for (std::size_t i = 0; i < at; ++i)
+            if (shown(values[i]) == shown(values[at]))
+                return i;
+        return at;
+    };
+    highest = firstShownAs(highest);
+    lowest = firstShownAs(lowest);
     const auto year = [&times](std::size_t i) {
         return i < times.size() ? oneDecimal(times[i]) : QString();
     };
@@ -66,7 +79,25 @@ QString phasePlaneDescription(const ParameterSet& parameters) {
         return PlotDescription::tr("In the phase plane the predators die out and the prey "
                                    "settle at their carrying capacity, N = %1.")
             .arg(oneDecimal(point->N));
-    return PlotDescription::tr("In the phase plane the equilibrium lies at "
-                               "N* = %1, P* = %2.")
-        .arg(oneDecimal(point->N), oneDecimal(point->P));
+    QString text = PlotDescription::tr("In the phase plane the equilibrium lies at "
+                                       "N* = %1, P* = %2.")
+                       .arg(oneDecimal(point->N), oneDecimal(point->P));
+    if (!usesAddedModels(parameters))
+        return text;
+    switch (point->stability) {
+    case Stability::Stable:
+        text += u' ' + PlotDescription::tr("It is stable: the oscillations die away.");
+        break;
+    case Stability::Neutral:
+        text += u' ' + PlotDescription::tr("The orbits close around it.");
+        break;
+    case Stability::Unstable:
+        text += u' ' + PlotDescription::tr("It is unstable: the orbits approach a limit cycle.");
+        break;
+    }
+    if (const auto K = criticalCapacity(parameters))
+        text += u' ' + PlotDescription::tr("The equilibrium gives way to a limit cycle above a "
+                                           "carrying capacity of %1.")
+                           .arg(oneDecimal(*K));
+    return text;
 }
