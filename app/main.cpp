@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fauvelin: a predator-prey simulation for teaching population biology.
 
 #include "accessible_windows.h"

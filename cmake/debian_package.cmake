@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package fauvelin_<version>-<release>_<arch>.deb, which `cpack` makes from
 # whatever the install rules install (tools/package.sh configures the build for it). What a
 # Debian package holds beyond the install tree, cmake/debian_staging.cmake adds.

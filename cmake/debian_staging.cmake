@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack once it has installed the package's files into its staging folder, before it
 # makes the .deb: adds the copyright file and the changelog to /usr/share/doc/fauvelin, and
 # compresses the changelog and the manual pages, as Debian keeps them.

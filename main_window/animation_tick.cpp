@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick of the animated field: one simulated year of the run on screen.
 
 #include "design_scale.h"

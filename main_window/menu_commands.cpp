@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File, Settings and Help menus of the main window.
 
 #include "button_captions.h"

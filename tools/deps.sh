@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a command needs, when they are missing.
 # Usage: tools/deps.sh [run|package|test]
 #   run      building and running the program: compiler, CMake, Ninja, Qt, a font

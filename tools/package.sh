@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package fauvelin_<version>-1_<arch>.deb into build-package/ (or the folder
 # given): a release build for /usr with Debian's compiler and linker flags, without tests and
 # benchmarks, packaged by CPack. Then lintian checks it and fails on an error.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running need, builds Fauvelin (without the tests and the
 # benchmarks, which need more) and starts it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the formatting, then builds and runs every test: the
 # normal build with warnings as errors, the Debian package (lintian, then its export tool run
 # from the unpacked package), the same suite under AddressSanitizer and

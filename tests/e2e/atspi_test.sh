@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as a screen reader meets it: in a real X window under a window
 # manager, on a D-Bus session with the AT-SPI accessibility bus, atspi_probe.py reads the
 # controls with their names and values, follows the readouts during a run, walks the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the installed program in a real X window with a window manager, as a student would,
 # on a desktop screen, a 1024 x 768 projector and a 1024 x 600 netbook: the main window opens
 # whole at its place, Graph shows the plot at the graph window's place and a maximised graph

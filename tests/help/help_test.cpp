@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time interval, the help window and About.
 
 #include "errors.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks the tree as a desktop would see it.
 # Usage: install_test.sh BUILD_DIR VERSION [CONFIG]
 set -euo pipefail
