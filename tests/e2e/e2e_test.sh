@@ -37,7 +37,15 @@ screen=""
 fail() {
     echo "FAILED on the $screen screen: $*"
     [[ -n "${FAUVELIN_E2E_KEEP:-}" ]] && cp "$work"/*.png "$FAUVELIN_E2E_KEEP"/ 2>/dev/null
-    [[ -f "$work/app.log" ]] && sed 's/^/  app: /' "$work/app.log"
+    # What the program, Xvfb and the window manager said, each line marked with its teller.
+    local log
+    for log in app xvfb openbox; do
+        if [[ -s "$work/$log.log" ]]; then
+            sed "s/^/  $log: /" "$work/$log.log"
+        else
+            echo "  $log: (said nothing)"
+        fi
+    done
     exit 1
 }
 
