@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fauvelin: a predator-prey simulation for teaching population biology.
 
 #include "accessible_windows.h"
 #include "application.h"
+#include "command_line.h"
 #include "dialog_service.h"
 #include "fit_to_screen.h"
 #include "focus_style.h"
@@ -9,6 +11,7 @@
 #include "fvl_help.h"
 #include "fvl_main.h"
 #include "translations.h"
+#include "window_system.h"
 
 #include <QApplication>
 
@@ -17,7 +20,18 @@ TfFvlG* fFvlG = nullptr;
 TfFvlH* fFvlH = nullptr;
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    // Settled before a window can be made: --help, --version and bad usage need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = readCommandLine(arguments);
+    if (line.action != CommandLine::Action::Start) {
+        const QCoreApplication answering(argc, argv);
+        installTranslations();
+        return answerCommandLine(line);
+    }
+
+    const std::unique_ptr<QApplication> application = openWindowSystem(argc, argv);
     describeProgram();
     keepFocusVisible();
     announceWindowsAsWindows();
@@ -38,7 +52,7 @@ int main(int argc, char* argv[]) {
     endProgramWhenClosed(&mainWindow);
     mainWindow.show();
     // A lesson file named on the command line (a file manager passes one) opens at once.
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
-        mainWindow.openLesson(arguments.at(1));
+    if (!line.lesson.isEmpty())
+        mainWindow.openLesson(line.lesson);
     return QApplication::exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "translations.h"
 
 #include <QCoreApplication>
@@ -25,24 +26,29 @@ QStringList translationFolders() {
             program + QStringLiteral("/translations")};
 }
 
-QString installTranslations(const QLocale& locale) {
+std::unique_ptr<QTranslator> programTranslator(const QLocale& locale) {
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
         // English is the program's own language: a user who puts it before another means it.
         if (language.language() == QLocale::English || language.language() == QLocale::C)
-            return QString();
-        std::unique_ptr<QTranslator> own = programTranslation(language);
-        if (!own)
-            continue;
-        own->setParent(QCoreApplication::instance());
-        const QString translated = own->language();
-        QCoreApplication::installTranslator(own.release());
-        // Qt's message boxes, input box and file dialogs, in the language the program speaks.
-        auto qt = std::make_unique<QTranslator>(QCoreApplication::instance());
-        if (qt->load(QLocale(translated), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt.release());
-        return translated;
+            return nullptr;
+        if (std::unique_ptr<QTranslator> own = programTranslation(language))
+            return own;
     }
-    return QString();
+    return nullptr;
+}
+
+QString installTranslations(const QLocale& locale) {
+    std::unique_ptr<QTranslator> own = programTranslator(locale);
+    if (!own)
+        return QString();
+    own->setParent(QCoreApplication::instance());
+    const QString translated = own->language();
+    QCoreApplication::installTranslator(own.release());
+    // Qt's message boxes, input box and file dialogs, in the language the program speaks.
+    auto qt = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (qt->load(QLocale(translated), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt.release());
+    return translated;
 }

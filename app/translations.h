@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class QTranslator;
 
 // The program speaks the user's language where it has a translation: its own texts from
 // fauvelin_<language>.qm in <prefix>/share/fauvelin/translations (or translations/ beside the
@@ -17,3 +22,7 @@ QStringList translationFolders();
 // translation names it ("de"), or empty when the program stays English. Call once, before
 // any window is made; the translators live as long as the application.
 QString installTranslations(const QLocale& locale = QLocale());
+
+// The program's own translation for the first of the locale's UI languages that it has one
+// for, not installed; null when the program stays English.
+std::unique_ptr<QTranslator> programTranslator(const QLocale& locale = QLocale());

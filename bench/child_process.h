@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Programs run as child processes for the benchmarks that compare whole processes: their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The floor for a CSV export: a plain C-style program that integrates the sample set with the same
    Euler sub-steps and prints the same rows with printf, shortest round-trip digits aside
    (%.17g). The CSV export benchmark compares fauvelin-export --csv against it. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plot adds to an export: fauvelin-export with --png against the same export
 // without it, as whole processes. Both print the captions and write no CSV, so the difference
 // is the drawing and the PNG file. Then a CSV export against a plain C program that prints the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of start-up: a Qt Widgets hello-world, built as the program is.
 
 #include "first_paint.h"

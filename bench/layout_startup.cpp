@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the program's start-up: the main window's designed layout alone, built from
 // its layout file with the pictures it carries, shown and painted once. No panel, menus
 // handled, captions fitted or other windows.

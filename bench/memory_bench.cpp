@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of a 2000-year Start against a 2000-year Graph click, each in a process of its
 // own: the program's windows, the sample set over 2000 years, one click.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunModel against the bare arithmetic of the same sub-steps; the accurate solution and the
 // stochastic run beside it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the plot of a run and writing it as a PNG file, in process.
 
 #include "canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up, as its main makes it, ending at the main window's first paint.
 
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floors under the export benchmarks: what a process pays for Qt before it does any work.
 //   bench_qt_floor        creates a QCoreApplication and ends, with QtGui and QtSvg loaded as
 //                         well, as a tool that draws needs them (bench_qt_core_floor: with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted window: the program against a Qt Widgets hello-world, both
 // as child processes under the offscreen platform. Each tells the moment of its first paint
 // through a pipe; the time to the end of the process, teardown included, is shown beside it,

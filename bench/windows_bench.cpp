@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Graph click, a Start with 500 sprites, the ticks of a run and the help window with long
 // texts, on the real windows (offscreen).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fauvelin-export: one run of the predator-prey model from the command line, as numbers
 // (CSV), as the plot of the graph window (PNG) or as the graph window's captions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fvl_help.h"
 
 #include "design_scale.h"

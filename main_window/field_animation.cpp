@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animated field: the sprites of a run, and the tick that shows one simulated year of it.
 
 #include "field_animation.h"

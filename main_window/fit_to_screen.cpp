@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fit_to_screen.h"
 
 #include "design_scale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Chooses, once at start-up and before any window is made, the fit factor of the design:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fvl_main.h"
 
 #include "added_models.h"

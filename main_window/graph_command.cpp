@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Graph command: the run of the panel's parameters, plotted in the graph window.
 
 #include "captions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: shortcuts of the menu commands and of the run buttons, and the panel's
 // captions as the labels of their edits for a screen reader.
 

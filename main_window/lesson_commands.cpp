@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lessons: File > Open…, Open Recent, Save and Save As…, a lesson file dropped on the window,
 // and the file named on the command line.
 

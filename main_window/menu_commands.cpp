@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File, Settings and Help menus of the main window.
 
 #include "added_models.h"
@@ -105,5 +106,7 @@ void TfFvl::mHelpAboutClick(QObject*) {
     dialogs_.information(tr("About \"Fauvelin\""),
                          tr("Biology simulation:") + lineBreak +
                              tr("Predator-prey (Lotka–Volterra) model.") + lineBreak + lineBreak +
-                             tr("Version %1").arg(QStringLiteral(FAUVELIN_VERSION)));
+                             tr("Version %1").arg(QStringLiteral(FAUVELIN_VERSION)) + lineBreak +
+                             tr("Free software under the GNU General Public License, version 3 "
+                                "or later."));
 }

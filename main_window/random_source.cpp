@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "random_source.h"
 
 // splitmix64: a full-period 64-bit generator with good statistics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start, Stop and Pause of the animated field.
 
 #include "button_captions.h"

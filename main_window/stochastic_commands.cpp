@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chance in small populations: the stochastic setting and its seed, and the stochastic run
 // on the field and in the graph window. The run is computed off the user-interface thread;
 // a long one shows its progress with Cancel.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Fauvelin into build/ (or the folder given), installing what is
 # missing first. Extra arguments go to CMake. The program alone needs no test library: pass
 # -DBUILD_TESTING=OFF -DFAUVELIN_BUILD_BENCHMARKS=OFF to build it without tests and benchmarks.

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a command needs, when they are missing.
 # Usage: tools/deps.sh [run|package|test]
 #   run      building and running the program: compiler, CMake, Ninja, Qt, a font
 #   package  and making the Debian package and checking it: dpkg-dev, file, lintian
 #   test     and the tests: GoogleTest, Google Benchmark, Xvfb and the X tools, the
 #            desktop-file and AppStream checkers, clang and its sanitizer runtime, clang-format
+# It runs apt-get as root, or through sudo; without either it says what to install. apt's and
+# dpkg's lines go to a log (FAUVELIN_DEPS_LOG, or a temporary file removed after success),
+# the terminal gets one line a stage.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libpng-dev libgl-dev
@@ -30,11 +34,36 @@ for package in "${wanted[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "Installing them needs root, and sudo is not installed. Ask whoever runs this" >&2
+        echo "machine to install them (as root: apt-get install ${missing[*]}), or install" >&2
+        echo "them yourself as root, then run this again." >&2
+        exit 1
+    fi
     sudo=(sudo)
 fi
+
+# apt's and dpkg's lines for each package go to a log; the terminal gets one line a stage.
+log=${FAUVELIN_DEPS_LOG:-}
+[[ -n "$log" ]] || { log=$(mktemp "${TMPDIR:-/tmp}/fauvelin-deps.XXXXXX.log"); made_log=1; }
+stage() { # what, command...
+    echo "$1 (details in $log)"
+    shift
+    if ! "$@" >>"$log" 2>&1; then
+        echo "failed; the end of $log:" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+    fi
+}
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "Installing the missing Debian packages (${#missing[@]}): ${missing[*]}"
+apt=("${sudo[@]}" apt-get -y -q --no-install-recommends)
+stage "1/3 Reading the package lists" "${sudo[@]}" apt-get update -q
+stage "2/3 Downloading the packages and what they need" "${apt[@]}" --download-only install \
+    "${missing[@]}"
+stage "3/3 Unpacking and setting them up" "${apt[@]}" install "${missing[@]}"
+[[ -n "${made_log:-}" ]] && rm -f "$log"
+echo "Installed: ${missing[*]}"

@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: fauvelin [OPTION]... [LESSON.fvl]
+Shows the predator-prey model of Lotka and Volterra in a window, for teaching;
+a lesson file named here opens at start-up.
+
+  -h, --help      print this help and end
+  -v, --version   print the version and the licence and end
+
+Qt&apos;s options, such as -platform NAME, -style NAME and -reverse, are taken too.
+fauvelin-export runs the same model from the command line; the manual page
+fauvelin(1) tells the keys, the files and the environment.
+</source>
+        <translation>Aufruf: fauvelin [OPTION]... [LEKTION.fvl]
+Zeigt das Räuber-Beute-Modell von Lotka und Volterra in einem Fenster, für den Unterricht;
+eine hier genannte Lektionsdatei wird beim Start geöffnet.
+
+  -h, --help      diese Hilfe ausgeben und beenden
+  -v, --version   Version und Lizenz ausgeben und beenden
+
+Die Optionen von Qt, etwa -platform NAME, -style NAME und -reverse, gelten ebenfalls.
+fauvelin-export rechnet dasselbe Modell auf der Kommandozeile; die Handbuchseite
+fauvelin(1) nennt die Tasten, die Dateien und die Umgebung.
+</translation>
+    </message>
+    <message>
+        <source>fauvelin %1
+Licence GPL-3.0-or-later: the GNU General Public License, version 3 or later
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>fauvelin %1
+Lizenz GPL-3.0-or-later: die GNU General Public License, Version 3 oder später
+&lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</translation>
+    </message>
+    <message>
+        <source>fauvelin: the option &quot;%1&quot; needs a value (fauvelin --help lists the options)</source>
+        <translation>fauvelin: die Option &quot;%1&quot; braucht einen Wert (fauvelin --help nennt die Optionen)</translation>
+    </message>
+    <message>
+        <source>fauvelin: unknown option &quot;%1&quot; (fauvelin --help lists the options)</source>
+        <translation>fauvelin: unbekannte Option &quot;%1&quot; (fauvelin --help nennt die Optionen)</translation>
+    </message>
+    <message>
+        <source>fauvelin: cannot open a window: there is no display (DISPLAY is not set)</source>
+        <translation>fauvelin: kann kein Fenster öffnen: es gibt keine Anzeige (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>fauvelin: cannot open a window on the display &quot;%1&quot;</source>
+        <translation>fauvelin: kann kein Fenster auf der Anzeige &quot;%1&quot; öffnen</translation>
+    </message>
+</context>
+<context>
     <name>DieOut</name>
     <message>
         <source>%1 died out in year %2</source>
@@ -836,6 +893,8 @@
     <message>
         <source>Share of the predator population taken by harvesting each year</source>
         <translation>Anteil der Räuberpopulation, der jedes Jahr entnommen wird</translation>
+        <source>Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The keyboard focus, always shown. Styles draw the focus of some controls (Fusion's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog of the program: its exact caption, the program's icon, the window it belongs
 // to and its place over that window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the class's language: German where the locale asks for it, the designed
 // English under an English, C or unknown locale, and no text that bypasses the translations.
 // CTest runs each suite in a process of its own, as translators are the application's:

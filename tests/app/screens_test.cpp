@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design on screens of every size: the fit factor, where each window opens, and the
 // windows as start-up makes them on the screen this test runs on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two Euler sub-steps made from the model's terms, the fast one and the checked replay,
 // agree to the bit: a run that falls back on the replay goes on exactly where the fast one
 // would have been.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed program as a screen reader meets it, through AT-SPI.
 
 Reads the main window's controls with their names and values, checks what they announce,

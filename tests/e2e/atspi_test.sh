@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as a screen reader meets it: in a real X window under a window
 # manager, on a D-Bus session with the AT-SPI accessibility bus, atspi_probe.py reads the
 # controls with their names and values, follows the readouts during a run, walks the
@@ -39,7 +40,7 @@ xvfb_pid=$!
 display=""
 read -r -t 5 display <&3 || true
 exec 3>&-
-[[ -n "$display" ]] || { echo "Xvfb did not start"; exit 1; }
+[[ -n "$display" ]] || { echo "Xvfb did not start:"; sed "s/^/  xvfb: /" "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
@@ -61,4 +62,10 @@ dbus-run-session -- bash -c '
     status=$?
     kill $launcher 2>/dev/null
     exit $status' "$python" "$here/atspi_probe.py" "$work/prefix/bin/fauvelin" || status=$?
+# A failing step: what Xvfb and the window manager said (the program's output is above).
+if ((status != 0 && status != 77)); then
+    for log in xvfb openbox; do
+        [[ -s "$work/$log.log" ]] && sed "s/^/  $log: /" "$work/$log.log"
+    done
+fi
 exit $status

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the installed program in a real X window with a window manager, as a student would,
 # on a desktop screen, a 1024 x 768 projector and a 1024 x 600 netbook: the main window opens
 # whole at its place, Graph shows the plot at the graph window's place and a maximised graph
@@ -36,7 +37,15 @@ screen=""
 fail() {
     echo "FAILED on the $screen screen: $*"
     [[ -n "${FAUVELIN_E2E_KEEP:-}" ]] && cp "$work"/*.png "$FAUVELIN_E2E_KEEP"/ 2>/dev/null
-    [[ -f "$work/app.log" ]] && sed 's/^/  app: /' "$work/app.log"
+    # What the program, Xvfb and the window manager said, each line marked with its teller.
+    local log
+    for log in app xvfb openbox; do
+        if [[ -s "$work/$log.log" ]]; then
+            sed "s/^/  $log: /" "$work/$log.log"
+        else
+            echo "  $log: (said nothing)"
+        fi
+    done
     exit 1
 }
 

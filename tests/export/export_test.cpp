@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fauvelin-export from outside, as a teacher runs it.
 
 #include "canvas.h"

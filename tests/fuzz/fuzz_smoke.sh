@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz target for a fixed time on top of the committed seed corpus.
 # Usage: fuzz_smoke.sh FUZZER SEED_CORPUS [SECONDS]
 set -euo pipefail

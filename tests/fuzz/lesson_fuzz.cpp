@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the lesson file reader, as a file from anywhere may reach it. Every
 // input is refused with a LessonFileError or read into a lesson that is written back to the
 // same text, and whose edit texts, in a decimal-point and a decimal-comma locale, read back to

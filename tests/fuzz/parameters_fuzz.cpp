@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through what a student's typing reaches: the parameter panel's
 // eleven texts (the ten edits and the time-interval answer) and the two check marks, then
 // the model, the sprite budget, the whole plot on a real canvas, the phase plane and the

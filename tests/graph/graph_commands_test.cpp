@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window's views, kept runs, accurate solution and file commands.
 
 #include "canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Graph command, the graph window and its captions.
 
 #include "canvas.h"

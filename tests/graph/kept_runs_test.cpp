@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept runs: the reference curves under a new run in both views, on one scale, with legend
 // entries that say what differs.
 

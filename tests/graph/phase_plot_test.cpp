@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase plane, read from the canvas's operations: the orbit, its start and direction, the
 // equilibrium and the zero-growth lines where the model puts them, and its axes.
 

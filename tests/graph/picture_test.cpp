@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole plot picture of a table of runs, pixel for pixel against pictures kept as test
 // data. Any change to the canvas's rasterising or to the plot routines that moves one pixel
 // shows here.

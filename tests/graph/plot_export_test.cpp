@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot as files and on paper: one drawing, the same picture on every target, and files
 // written whole or not at all.
 

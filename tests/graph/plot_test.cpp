@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot, pixel by pixel on the 1:1 bitmap.
 
 #include "axis_ticks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the plot, where it starts and what it says, read from the canvas's list of
 // operations. The expected texts are worked out from the plot's layout rules with exact
 // integer arithmetic, in the designed geometry (70, 1100, 60, 560); the font takes part only

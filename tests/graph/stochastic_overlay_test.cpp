@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stochastic run over the deterministic one, in the time plot and the phase plane.
 
 #include "canvas.h"

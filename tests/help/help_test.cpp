@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time interval, the help window and About.
 
 #include "errors.h"
@@ -208,13 +209,16 @@ TEST_F(Help, HelpWindowLayout) {
     EXPECT_EQ(help->btClose->text(), "Close");
 }
 
-TEST_F(Help, AboutShowsTheFourLines) {
+// The four designed lines, then the licence.
+TEST_F(Help, AboutShowsTheFourLinesAndTheLicence) {
     choose(main->mHelpAbout);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0],
               (RecordingDialogs::Shown{"information", "About \"Fauvelin\"",
                                        "Biology simulation:\r\nPredator-prey (Lotka–Volterra) "
-                                       "model.\r\n\r\nVersion " FAUVELIN_VERSION}));
+                                       "model.\r\n\r\nVersion " FAUVELIN_VERSION
+                                       "\r\nFree software under the GNU General Public "
+                                       "License, version 3 or later."}));
 }
 
 } // namespace

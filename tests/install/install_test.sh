@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks the tree as a desktop would see it.
+# Everything it writes, Qt's runtime folder included, lies in one temporary folder, removed
+# at the end.
 # Usage: install_test.sh BUILD_DIR VERSION [CONFIG]
 set -euo pipefail
 build=$1
 version=$2
 config=${3:-}
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+mkdir -m 700 "$scratch/runtime" && mkdir "$scratch/home"
+export XDG_RUNTIME_DIR=$scratch/runtime HOME=$scratch/home TMPDIR=$scratch
 
 cmake --install "$build" --prefix "$prefix" ${config:+--config "$config"} >/dev/null
 for file in bin/fauvelin bin/fauvelin-export share/fauvelin/help1.txt share/fauvelin/help2.txt \
@@ -35,8 +41,12 @@ grep -q '<comment xml:lang="de">' "$prefix/share/mime/packages/org.fauvelin.Fauv
 # The metadata and the manual page carry the project's version.
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.fauvelin.Fauvelin.metainfo.xml" ||
     { echo "the metainfo file does not release version $version"; exit 1; }
-head -n 1 "$prefix/share/man/man1/fauvelin-export.1" | grep -qF "\"Fauvelin $version\"" ||
-    { echo "the manual page is not of version $version"; exit 1; }
+for page in fauvelin fauvelin-export; do
+    grep -m 1 '^\.TH' "$prefix/share/man/man1/$page.1" | grep -qF "\"Fauvelin $version\"" ||
+        { echo "the manual page $page.1 is not of version $version"; exit 1; }
+    ! grep -n '<prefix>\|@[A-Z_]*@' "$prefix/share/man/man1/$page.1" ||
+        { echo "the manual page $page.1 names no real folder"; exit 1; }
+done
 
 # A file manager opens lesson files with Fauvelin: the installed type and desktop entry, as the
 # desktop's databases record them, in a desktop that knows only this prefix.
@@ -50,7 +60,8 @@ default=$("${desktop[@]}" xdg-mime query default application/x-fauvelin-lesson)
 [[ "$default" == org.fauvelin.Fauvelin.desktop ]] || { echo "default for lessons: '$default'"; exit 1; }
 
 # The installed export tool runs from any folder, without a display.
-cd "$(mktemp -d)"
+mkdir "$scratch/work"
+cd "$scratch/work"
 DISPLAY= "$prefix/bin/fauvelin-export" --sample --every 4800 --csv - > run.csv
 [[ "$(tail -n 1 run.csv)" == "20,30.746901369085798,4.87817043060183" ]] || { cat run.csv; exit 1; }
 # The installed example of the sample is the sample.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: the edits by the captions they stand under, and the capacity
 // edit only while it shows. (The readouts' changes during a run reach a screen reader through
 // the desktop's accessibility bus, which the end-to-end test of AT-SPI listens to.)

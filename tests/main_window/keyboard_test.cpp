@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: the shortcuts and the commands they run, the menus' mnemonics, the Tab order
 // with Pause, Escape on the secondary windows, the help text read with keys, and the focus
 // drawn in light and dark themes.

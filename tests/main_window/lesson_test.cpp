@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files in the window: File > Open…, Open Recent, Save, Save As…, a dropped file and the
 // file named on the command line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a student sees on the field: readable readouts and captions in light and dark themes,
 // and sprites that show only the animal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks, menu commands, typing and ticks in random order, as a restless class would: after
 // every event the run state is one of the four, and nothing the ticks read lies outside its
 // series or sprite array.

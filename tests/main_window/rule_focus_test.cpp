@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A parameter rule that fails puts the keyboard focus on the edit it names, in the active
 // main window, whether Start or Graph read the panel.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control, sprites and the yearly tick.
 
 #include "errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stochastic setting on the field and in the graph window.
 
 #include "mnemonics.h"

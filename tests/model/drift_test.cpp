@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drift figure of an Euler run: the change of H where the equations conserve it, the
 // largest difference to the accurate solution where they do not.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The landmarks of the phase plane: the equilibrium of each formulation and the two lines of
 // zero growth, against values worked out by hand.
 

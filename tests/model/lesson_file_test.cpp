@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: what is written, what is read back, and every file that is refused.
 
 #include "bad_lessons.h"

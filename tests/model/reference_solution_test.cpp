@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accurate solution: against the conserved quantity, against a second method, as the
 // limit of the Euler run, in closed form for a single species, and where it cannot go on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Start decides before a run is animated: the fraction check, the maxima, the sprite
 // budget and the visibility check.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run with whole animals and chance: reproducible from its seed, whole and never negative
 // counts, the equations' means for large populations, extinction for small ones, and the
 // bounds that end a run.

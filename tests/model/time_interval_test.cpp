@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time a simulated year takes on screen: the input box's seconds and the timer's
 // milliseconds.
 

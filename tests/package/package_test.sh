@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Debian package of Fauvelin without installing it: its control fields, the files
 # every package must have, and its export tool, run once from the unpacked tree.
 # Usage: package_test.sh PACKAGE.deb REFERENCE_EXPORT

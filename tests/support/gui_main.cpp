@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test main of programs that need a QApplication (offscreen, see the CTest setup).
 
 #include "accessible_windows.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every text of the program has its German translation, and the catalogue in the repository
 # is current: lupdate, run over the program's sources into a copy of the catalogue, finds no
 # text that is new to it, leaves none unfinished and changes nothing.
