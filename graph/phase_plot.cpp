@@ -308,8 +308,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     if (p.SaturatingPredation)
         drawPreyIsoclineCurve(canvas, g, scale, p, PhasePlot::tr("dN/dt = 0"));
     else
-        drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, PhasePlot::tr("dN/dt = 0"),
-                     false);
+        drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, PhasePlot::tr("dN/dt = 0"), false);
     drawIsocline(canvas, g, scale, predatorIsocline(p), clRed, PhasePlot::tr("dP/dt = 0"), true);
 
     canvas.setPenWidth(2);

@@ -34,9 +34,7 @@ QString described(const QString& sentence, const QString& name, const TSimulatio
     }
     // The year named is the first at which the value reads as it is shown: a run that
     // drifts reaches its highest again and again, a little higher each time.
-    const auto shown = [](double v) {
-        return std::fabs(v) < 1e15 ? std::round(v * 10) / 10 : v;
-    };
+    const auto shown = [](double v) { return std::fabs(v) < 1e15 ? std::round(v * 10) / 10 : v; };
     const auto firstShownAs = [&](std::size_t at) {
         for (std::size_t i = 0; i < at; ++i)
             if (shown(values[i]) == shown(values[at]))

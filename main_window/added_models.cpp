@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "added_models.h"
 
 #include "design_scale.h"
@@ -103,7 +104,6 @@ void AddedModels::layOut() {
     QMainWindow* window = controls_.window;
     const int rows = saturatingPredation() || harvesting() ? kRowHeight : 0;
     if (!window->isMaximized() && !window->isFullScreen())
-        window->resize(window->width(),
-                       design::toLogical(controls_.designedHeight + rows) +
-                           window->menuBar()->sizeHint().height());
+        window->resize(window->width(), design::toLogical(controls_.designedHeight + rows) +
+                                            window->menuBar()->sizeHint().height());
 }

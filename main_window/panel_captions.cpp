@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions of the main window: fitted to their texts, and naming their edits.
 
 #include "panel_captions.h"

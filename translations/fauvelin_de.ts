@@ -393,6 +393,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>stable: the oscillations die away</source>
+        <translation>stabil: die Schwingungen klingen ab</translation>
+    </message>
+    <message>
+        <source>neutral: the orbits close around it</source>
+        <translation>neutral: die Bahnen umkreisen es geschlossen</translation>
+    </message>
+    <message>
+        <source>unstable: the orbits approach a limit cycle</source>
+        <translation>instabil: die Bahnen nähern sich einem Grenzzyklus</translation>
+    </message>
+    <message>
+        <source>; a limit cycle above K = %1</source>
+        <translation>; ein Grenzzyklus oberhalb von K = %1</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -422,6 +438,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>In the phase plane the equilibrium lies at N* = %1, P* = %2.</source>
         <translation>In der Phasenebene liegt das Gleichgewicht bei N* = %1, P* = %2.</translation>
+    </message>
+    <message>
+        <source>It is stable: the oscillations die away.</source>
+        <translation>Es ist stabil: die Schwingungen klingen ab.</translation>
+    </message>
+    <message>
+        <source>The orbits close around it.</source>
+        <translation>Die Bahnen umkreisen es geschlossen.</translation>
+    </message>
+    <message>
+        <source>It is unstable: the orbits approach a limit cycle.</source>
+        <translation>Es ist instabil: die Bahnen nähern sich einem Grenzzyklus.</translation>
+    </message>
+    <message>
+        <source>The equilibrium gives way to a limit cycle above a carrying capacity of %1.</source>
+        <translation>Oberhalb einer Kapazität von %1 weicht das Gleichgewicht einem Grenzzyklus.</translation>
     </message>
 </context>
 <context>
@@ -891,10 +923,12 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Entnahme Räuber (qP)</translation>
     </message>
     <message>
-        <source>Share of the predator population taken by harvesting each year</source>
-        <translation>Anteil der Räuberpopulation, der jedes Jahr entnommen wird</translation>
         <source>Free software under the GNU General Public License, version 3 or later.</source>
         <translation>Freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>Share of the predator population taken by harvesting each year</source>
+        <translation>Anteil der Räuberpopulation, der jedes Jahr entnommen wird</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core alone: its sources and its tests built with one plain compiler command, with no
 # Qt on the include path or the link line, then run.
 # Usage: build_alone.sh SOURCE_DIR WORK_DIR [COMPILER]

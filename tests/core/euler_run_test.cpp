@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Euler run of the core: populations that a sub-step takes below 0 are set to 0, however
 // little below; a failing sample is returned as a value, the series holding the samples
 // before it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accurate solution keeps the accuracy it states: against classical Runge–Kutta in
 // extended precision with 64 steps a sample, within 1e-13 relative over the sample's 20
 // years and 1e-10 over 2000; and as accurate where samples lie a year apart, so that its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second week's models: saturating predation (Holling type II, with logistic prey the
 // Rosenzweig–MacArthur model) and constant-effort harvesting. Their terms against sub-steps
 // worked out by hand, the designed numbers where the added rates are 0, and the equilibrium,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of fauvelin-export read into a request, before anything runs.
 
 #include "export_request.h"

@@ -306,16 +306,21 @@ TEST_F(Graph, ThePlotDescribesThePeriodAndEachSpeciesExtremesByTheSeries) {
     const QString description = graph->imGraph->accessibleDescription();
     EXPECT_EQ(graph->imGraph->accessibleName(), "Graph of both populations against time");
     EXPECT_EQ(description, "Both populations against time over 20 years. Prey hare, in blue: "
-                           "starts at 35, highest 68.5 in year 12.3, lowest 9.6 in year 16.2. "
-                           "Predator lynx, in red: starts at 5, highest 56.8 in year 13.9, "
-                           "lowest 4.9 in year 19.9. In the phase plane the equilibrium lies at "
+                           "starts at 35, highest 68.5 in year 2.2, lowest 9.6 in year 5.9. "
+                           "Predator lynx, in red: starts at 5, highest 56.8 in year 3.7, "
+                           "lowest 4.9 in year 9.5. In the phase plane the equilibrium lies at "
                            "N* = 30, P* = 21.2.");
 
-    // The same figures, taken from the series at one decimal.
+    // The same figures, taken from the series at one decimal: each extreme at the first
+    // sample that reads as it does (the Euler run's cycles grow a little each round).
     const auto extremes = [&](const TSimulationValues& values) {
-        // The first sample of each extreme.
-        const auto high = std::max_element(values.begin(), values.end());
-        const auto low = std::min_element(values.begin(), values.end());
+        const auto tenths = [](double v) { return std::round(v * 10) / 10; };
+        const auto firstAs = [&](auto extreme) {
+            return std::find_if(values.begin(), values.end(),
+                                [&](double v) { return tenths(v) == tenths(*extreme); });
+        };
+        const auto high = firstAs(std::max_element(values.begin(), values.end()));
+        const auto low = firstAs(std::min_element(values.begin(), values.end()));
         const auto year = [&](auto it) { return state.Times()[it - values.begin()]; };
         return QString("starts at %1, highest %2 in year %3, lowest %4 in year %5")
             .arg(values.front())

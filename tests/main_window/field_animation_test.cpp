@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animated field on controls of its own, without the main window.
 
 #include "field_animation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file names the graph window's save dialogs propose for the run of the panel.
 
 #include "windows_fixture.h"

@@ -202,13 +202,15 @@ TEST(LessonFile, ExamplesAreWrittenAsTheProgramWritesThem) {
             panel.texts[edit] = editText;
         panel.logistic = lesson.logisticGrowth;
         panel.alternate = lesson.alternateFormulae;
+        panel.saturating = lesson.saturatingPredation;
+        panel.harvest = lesson.harvesting;
         ParameterSet set;
         QString error;
         ReadParameters(panel, set, error);
         EXPECT_EQ(error, "");
         ++count;
     }
-    EXPECT_EQ(count, 7);
+    EXPECT_EQ(count, 11);
 }
 
 TEST(LessonFile, SaveReplacesTheFileWholeOrNotAtAll) {
