@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drift.h"
 
+#include "equilibrium.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,17 +10,15 @@ namespace core {
 
 namespace {
 
-// 100 · max |euler − accurate| / max accurate over the samples both hold; 0 for a species
-// that the accurate solution never has.
+// 100 · max |euler − accurate| / accurate over the samples both hold where the accurate value
+// is above 0.
 double largestDifferencePercent(const Series& euler, const Series& accurate) {
     const std::size_t shared = std::min(euler.size(), accurate.size());
     double largest = 0;
-    double difference = 0;
-    for (std::size_t i = 0; i < shared; ++i) {
-        largest = std::max(largest, accurate[i]);
-        difference = std::max(difference, std::abs(euler[i] - accurate[i]));
-    }
-    return largest > 0 ? 100 * difference / largest : 0;
+    for (std::size_t i = 0; i < shared; ++i)
+        if (accurate[i] > 0)
+            largest = std::max(largest, std::abs(euler[i] - accurate[i]) / accurate[i]);
+    return 100 * largest;
 }
 
 } // namespace
@@ -26,12 +26,17 @@ double largestDifferencePercent(const Series& euler, const Series& accurate) {
 Drift eulerDrift(const Parameters& p, const Series& Preys, const Series& Predators,
                  const Series& AccuratePreys, const Series& AccuratePredators) {
     Drift drift;
-    if (hasConservedQuantity(p) && p.N0 > 0 && p.P0 > 0) {
+    const auto point = equilibrium(p);
+    if (hasConservedQuantity(p) && p.N0 > 0 && p.P0 > 0 && point &&
+        point->kind == Equilibrium::Kind::Coexistence) {
         drift.start = conservedQuantity(p, Preys.front(), Predators.front());
         drift.end = conservedQuantity(p, Preys.back(), Predators.back());
-        if (std::isfinite(drift.start) && std::isfinite(drift.end) && drift.start != 0) {
+        drift.equilibrium = conservedQuantity(p, point->N, point->P);
+        const double above = drift.start - drift.equilibrium;
+        if (std::isfinite(drift.start) && std::isfinite(drift.end) && std::isfinite(above) &&
+            above > 0) {
             drift.kind = DriftKind::ConservedQuantity;
-            drift.value = (drift.end - drift.start) / std::abs(drift.start);
+            drift.value = (drift.end - drift.start) / above;
             return drift;
         }
     }

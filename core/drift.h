@@ -8,21 +8,24 @@
 namespace core {
 
 enum class DriftKind {
-    // The relative change of the conserved quantity H (model.h) from the first to the last
-    // sample of the Euler run.
+    // The change of the conserved quantity H (model.h) from the first to the last sample of
+    // the Euler run, against how far H lay above its value at the equilibrium at the start.
     ConservedQuantity,
-    // The largest difference between the Euler run and the accurate solution, in per cent.
+    // The largest difference between the Euler run and the accurate solution, in per cent of
+    // the accurate value.
     LargestDifference,
 };
 
 struct Drift {
     DriftKind kind = DriftKind::LargestDifference;
-    double start = 0; // H at the first sample (ConservedQuantity only)
-    double end = 0;   // H at the last sample (ConservedQuantity only)
-    // ConservedQuantity: (end − start) / |start|.
-    // LargestDifference: for each species, 100 · the largest |Euler − accurate| divided by
-    // the largest accurate value, both over the samples the two runs share; the larger of
-    // the two species' figures (a species that is absent counts 0).
+    double start = 0;       // H at the first sample (ConservedQuantity only)
+    double end = 0;         // H at the last sample (ConservedQuantity only)
+    double equilibrium = 0; // H at the equilibrium, its least value (ConservedQuantity only)
+    // ConservedQuantity: (end − start) / (start − equilibrium), which does not depend on the
+    // units the populations are counted in (a change of units adds a constant to H); above 0
+    // the Euler orbit has moved outwards, away from the equilibrium.
+    // LargestDifference: 100 · the largest |Euler − accurate| / accurate over every sample
+    // both runs hold and both species (an accurate value of 0 counts no difference).
     double value = 0;
 };
 

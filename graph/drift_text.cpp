@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 
 QString percent(double value, bool sign) {
@@ -15,12 +17,18 @@ QString percent(double value, bool sign) {
 
 QString driftStatement(const Drift& drift) {
     if (drift.kind == DriftKind::ConservedQuantity)
-        return QCoreApplication::translate("DriftText",
-                                           "The conserved quantity H is %1 at the start of the "
-                                           "Euler run and %2 at its end: a change of %3 %.")
+        return QCoreApplication::translate(
+                   "DriftText",
+                   "The conserved quantity H is %1 at the start of the Euler run and %2 at its "
+                   "end, and %3 at the equilibrium: the Euler orbit has moved %4 % of its "
+                   "distance from the equilibrium %5.")
             .arg(QLocale().toString(drift.start, 'g', 6), QLocale().toString(drift.end, 'g', 6),
-                 percent(100 * drift.value, true));
-    return QCoreApplication::translate(
-               "DriftText", "The accurate solution and the Euler run differ by at most %1 %.")
+                 QLocale().toString(drift.equilibrium, 'g', 6),
+                 percent(100 * std::abs(drift.value), false),
+                 drift.value >= 0 ? QCoreApplication::translate("DriftText", "outwards")
+                                  : QCoreApplication::translate("DriftText", "inwards"));
+    return QCoreApplication::translate("DriftText",
+                                       "The accurate solution and the Euler run differ by at "
+                                       "most %1 % of the accurate value.")
         .arg(percent(drift.value, false));
 }

@@ -187,9 +187,16 @@ void TfFvlG::redraw() {
         scene_.accurate =
             PlotRun{run.parameters, run.Steps, run.Times, accurate->Preys, accurate->Predators};
     drawPlot([this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
-    if (accurate != nullptr)
-        stDrift->setText(driftStatement(eulerDrift(run.parameters, run.Preys, run.Predators,
-                                                   accurate->Preys, accurate->Predators)));
+    if (accurate != nullptr) {
+        QString statement = driftStatement(eulerDrift(run.parameters, run.Preys, run.Predators,
+                                                      accurate->Preys, accurate->Predators));
+        // A solution that stops early says where and why, as the export tool does.
+        if (accurate->end != ReferenceEnd::Complete && !accurate->Preys.empty() &&
+            accurate->Preys.size() <= run.Times.size())
+            statement = referenceEndMessage(accurate->end, run.Times[accurate->Preys.size() - 1]) +
+                        u' ' + statement;
+        stDrift->setText(statement);
+    }
     stDrift->setVisible(accurate != nullptr);
     updateControls();
 }

@@ -87,6 +87,25 @@ QString keptRunLabel(const ParameterSet& kept, const ParameterSet& current) {
         compare(kept.PredationEfficiency, current.PredationEfficiency, QStringLiteral("ε"));
     else
         compare(kept.PredatorGrowthRate, current.PredatorGrowthRate, QStringLiteral("d"));
+    // The second week's settings as logistic growth is: a rate that the current run does not
+    // use is named with its value, a setting the kept run lacks is named as missing.
+    if (kept.SaturatingPredation != current.SaturatingPredation)
+        differences << (kept.SaturatingPredation
+                            ? QStringLiteral("h=") + generalFormat(kept.HandlingTime)
+                            : KeptRunTexts::tr("no handling time"));
+    else if (kept.SaturatingPredation)
+        compare(kept.HandlingTime, current.HandlingTime, QStringLiteral("h"));
+    if (kept.Harvesting != current.Harvesting) {
+        if (kept.Harvesting) {
+            differences << QStringLiteral("qN=") + generalFormat(kept.PreyHarvestRate);
+            differences << QStringLiteral("qP=") + generalFormat(kept.PredatorHarvestRate);
+        } else {
+            differences << KeptRunTexts::tr("no harvest");
+        }
+    } else if (kept.Harvesting) {
+        compare(kept.PreyHarvestRate, current.PreyHarvestRate, QStringLiteral("qN"));
+        compare(kept.PredatorHarvestRate, current.PredatorHarvestRate, QStringLiteral("qP"));
+    }
     if (kept.Years != current.Years)
         differences << KeptRunTexts::tr("%n years", nullptr, kept.Years);
     if (differences.isEmpty() || differences.size() > 3)

@@ -29,6 +29,16 @@ QString stochasticEndMessage(const StochasticRun& run) {
     case StochasticEnd::Complete:
         break;
     case StochasticEnd::EventBound:
+        // The predators that died out leave prey that multiply without bound: no equation
+        // of two species is followed any more.
+        if (!run.Predators.empty() && run.Predators.front() > 0 && run.Predators.back() == 0 &&
+            run.Preys.back() > 0)
+            return StochasticMessages::tr(
+                       "The stochastic run stops at %1 years: it would take more than %2 "
+                       "births and deaths. The predators have died out, and the prey "
+                       "multiply without them.")
+                .arg(at)
+                .arg(run.events);
         return StochasticMessages::tr(
                    "The stochastic run stops at %1 years: it would take more than %2 "
                    "births and deaths. Populations this large follow the equations "

@@ -68,12 +68,20 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
 <context>
     <name>DriftText</name>
     <message>
-        <source>The conserved quantity H is %1 at the start of the Euler run and %2 at its end: a change of %3 %.</source>
-        <translation>Die Erhaltungsgröße H beträgt zu Beginn des Euler-Laufs %1 und an seinem Ende %2: eine Änderung um %3 %.</translation>
+        <source>The conserved quantity H is %1 at the start of the Euler run and %2 at its end, and %3 at the equilibrium: the Euler orbit has moved %4 % of its distance from the equilibrium %5.</source>
+        <translation>Die Erhaltungsgröße H ist zu Beginn des Euler-Laufs %1 und an seinem Ende %2, im Gleichgewicht %3: Die Euler-Bahn hat sich um %4 % ihres Abstands vom Gleichgewicht %5 bewegt.</translation>
     </message>
     <message>
-        <source>The accurate solution and the Euler run differ by at most %1 %.</source>
-        <translation>Die genaue Lösung und der Euler-Lauf weichen um höchstens %1 % voneinander ab.</translation>
+        <source>outwards</source>
+        <translation>nach außen</translation>
+    </message>
+    <message>
+        <source>inwards</source>
+        <translation>nach innen</translation>
+    </message>
+    <message>
+        <source>The accurate solution and the Euler run differ by at most %1 % of the accurate value.</source>
+        <translation>Die genaue Lösung und der Euler-Lauf unterscheiden sich um höchstens %1 % des genauen Werts.</translation>
     </message>
 </context>
 <context>
@@ -180,6 +188,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
             <numerusform>%n Jahr</numerusform>
             <numerusform>%n Jahre</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no handling time</source>
+        <translation>ohne Bearbeitungszeit</translation>
+    </message>
+    <message>
+        <source>no harvest</source>
+        <translation>ohne Entnahme</translation>
     </message>
 </context>
 <context>
@@ -520,6 +536,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>The stochastic run counts every animal: it takes initial populations of at most %1.</source>
         <translation>Der Zufallslauf zählt jedes Tier: Er nimmt Anfangspopulationen von höchstens %1.</translation>
+    </message>
+    <message>
+        <source>The stochastic run stops at %1 years: it would take more than %2 births and deaths. The predators have died out, and the prey multiply without them.</source>
+        <translation>Der stochastische Lauf endet bei %1 Jahren: Er bräuchte mehr als %2 Geburten und Todesfälle. Die Räuber sind ausgestorben, und die Beute vermehrt sich ohne sie.</translation>
     </message>
 </context>
 <context>

@@ -130,7 +130,8 @@ TEST_F(GraphWindow, TheAccurateSolutionIsDrawnUnderTheRunAndItsDriftStated) {
     EXPECT_FALSE(graph->stDrift->isHidden());
     EXPECT_EQ(graph->stDrift->text().toStdString(),
               "The conserved quantity H is -2.76168 at the start of the Euler run and -2.76154 "
-              "at its end: a change of +0.00515 %.");
+              "at its end, and -3.14551 at the equilibrium: the Euler orbit has moved 0.0371 % "
+              "of its distance from the equilibrium outwards.");
     EXPECT_NE(graph->plotBitmap(), designed);
     // Thin and grey under the curves, seen where the Euler run has drifted away from it.
     main->edEndTime->setText("2000");
@@ -150,7 +151,8 @@ TEST_F(GraphWindow, TheAccurateSolutionIsDrawnUnderTheRunAndItsDriftStated) {
     main->edPreyCarryingCapacity->setText("200");
     main->btGraph->click();
     EXPECT_EQ(graph->stDrift->text().toStdString(),
-              "The accurate solution and the Euler run differ by at most 0.00451 %.");
+              "The accurate solution and the Euler run differ by at most 0.0084 % of the accurate "
+              "value.");
 
     graph->cbAccurate->click();
     EXPECT_TRUE(graph->stDrift->isHidden());

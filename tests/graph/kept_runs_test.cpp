@@ -159,7 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "a=0.6  b=0.03  c=0.9  d=0.03"},
         LabelCase{"Nothing", kSampleSet, "a=0.55  b=0.026  c=0.84  d=0.028"},
         LabelCase{"OtherFormulae", withAlternateFormulae(kSampleSet),
-                  "α=0.55  β=0.026  γ=0.84  ε=1.07692307692308"}),
+                  "α=0.55  β=0.026  γ=0.84  ε=1.07692307692308"},
+        LabelCase{"HandlingTime", withSaturatingPredation(kSampleSet, 0.2), "h=0.2"},
+        LabelCase{"Harvest", withHarvesting(kSampleSet, 0.1, 0.3), "qN=0.1  qP=0.3"},
+        LabelCase{"HandlingTimeAndNamesAndPeriod", changed([](ParameterSet& p) {
+                      p = withSaturatingPredation(p, 0.5);
+                      p.Years = 40;
+                  }),
+                  "h=0.5  40 years"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

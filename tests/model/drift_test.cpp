@@ -40,7 +40,27 @@ TEST(Drift, OfTheSampleOverTwentyYears) {
     EXPECT_DOUBLE_EQ(drift.start, 0.98 - 0.84 * std::log(35.0) + 0.13 - 0.55 * std::log(5.0));
     EXPECT_DOUBLE_EQ(drift.start, -2.7616832234898627);
     EXPECT_DOUBLE_EQ(drift.end, -2.7615409066429555);
-    EXPECT_NEAR(drift.value, 5.153264708158684e-05, 1e-15);
+    // H is least at the equilibrium N* = c/d = 30, P* = a/b: the change of H is measured
+    // against how far above that H started.
+    const double least = 0.028 * 30 - 0.84 * std::log(30.0) + 0.55 - 0.55 * std::log(0.55 / 0.026);
+    EXPECT_DOUBLE_EQ(drift.equilibrium, least);
+    EXPECT_NEAR(drift.value, (drift.end - drift.start) / (drift.start - least), 1e-15);
+    EXPECT_NEAR(drift.value, 3.7078621666742e-04, 1e-15);
+}
+
+// Counting the animals in other units (a hundred times as many, each eating and being eaten a
+// hundredth as often) is the same dynamics: H shifts by a constant, the drift figure stays.
+TEST(Drift, DoesNotDependOnTheUnitsOfThePopulations) {
+    ParameterSet hundreds = kSampleSet;
+    hundreds.Prey0 *= 100;
+    hundreds.Predator0 *= 100;
+    hundreds.PredationRate /= 100;
+    hundreds.PredatorGrowthRate /= 100;
+    const Drift ones = driftOf(kSampleSet, run(kSampleSet));
+    const Drift scaled = driftOf(hundreds, run(hundreds));
+    ASSERT_EQ(scaled.kind, DriftKind::ConservedQuantity);
+    EXPECT_NEAR(scaled.value, ones.value, 1e-6 * ones.value);
+    EXPECT_GT(std::abs(scaled.start - ones.start), 1);
 }
 
 TEST(Drift, OfTheAlternateFormulaeUsesEfficiencyTimesPredation) {
@@ -54,16 +74,18 @@ TEST(Drift, OfTheAlternateFormulaeUsesEfficiencyTimesPredation) {
     p.PredationEfficiency = 0.028 / 0.026;
     const Drift drift = driftOf(p, run(p));
     ASSERT_EQ(drift.kind, DriftKind::ConservedQuantity);
-    EXPECT_NEAR(drift.value, 5.153264708158684e-05, 1e-9);
+    EXPECT_NEAR(drift.value, 3.7078621666742e-04, 1e-9);
 }
 
-TEST(Drift, WithoutAConservedQuantityIsTheLargestDifferenceInPerCent) {
-    // Prey differ by at most 1 at a largest accurate value of 11; predators by 2 of 40.
+TEST(Drift, WithoutAConservedQuantityIsTheLargestDifferenceInPerCentOfEachValue) {
+    // Prey differ by 1 of 11; predators by 0.5 where the accurate value is 1, in the tail of
+    // a decline: 50 %, however large the predators were earlier.
     const ParameterSet p = withLogisticGrowth(kSampleSet, 200);
-    const Drift drift = eulerDrift(p, {10, 12, 11}, {40, 30, 22}, {10, 11, 11}, {40, 32, 21});
+    const Drift drift = eulerDrift(p, {10, 12, 11}, {40, 30, 0.5}, {10, 11, 11}, {40, 30, 1});
     EXPECT_EQ(drift.kind, DriftKind::LargestDifference);
-    EXPECT_DOUBLE_EQ(drift.value, 100.0 / 11);
-
+    EXPECT_DOUBLE_EQ(drift.value, 50);
+    EXPECT_DOUBLE_EQ(eulerDrift(p, {10, 12, 11}, {40, 30, 22}, {10, 11, 11}, {40, 30, 22}).value,
+                     100.0 / 11);
     // Only the samples both runs hold count; an absent species counts 0.
     EXPECT_DOUBLE_EQ(eulerDrift(p, {10, 12, 50}, {0, 0, 0}, {10, 11}, {0, 0}).value, 100.0 / 11);
 }

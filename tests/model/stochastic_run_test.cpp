@@ -155,8 +155,8 @@ TEST(StochasticRun, ALonePredatorDiesOutInMostSeeds) {
 TEST(StochasticRun, TheEventBoundEndsARunWithItsMessage) {
     StochasticLimits limits;
     limits.maxEvents = 1000;
-    const StochasticRun bounded = run(kSampleSet, 3, limits);
-    const StochasticRun whole = run(kSampleSet, 3);
+    const StochasticRun bounded = run(kSampleSet, 1, limits);
+    const StochasticRun whole = run(kSampleSet, 1);
     ASSERT_EQ(bounded.end, StochasticEnd::EventBound);
     EXPECT_EQ(bounded.events, 1000);
     EXPECT_GT(whole.events, 1000);
@@ -173,6 +173,17 @@ TEST(StochasticRun, TheEventBoundEndsARunWithItsMessage) {
                              "closely.")
                   .arg(QString::number(bounded.Times.back(), 'f', 2)));
     EXPECT_TRUE(stochasticEndMessage(whole).isEmpty());
+
+    // Where the predators died out and the prey ran away (seed 3 of the sample), the message
+    // says that instead.
+    const StochasticRun runaway = run(kSampleSet, 3, limits);
+    ASSERT_EQ(runaway.end, StochasticEnd::EventBound);
+    ASSERT_EQ(runaway.Predators.back(), 0);
+    EXPECT_EQ(stochasticEndMessage(runaway),
+              QStringLiteral("The stochastic run stops at %1 years: it would take more than 1000 "
+                             "births and deaths. The predators have died out, and the prey "
+                             "multiply without them.")
+                  .arg(QString::number(runaway.Times.back(), 'f', 2)));
 }
 
 TEST(StochasticRun, ReportsProgressAndStopsWhenAsked) {
