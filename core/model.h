@@ -59,7 +59,8 @@ inline constexpr auto kFormulations = [] {
 // Calls fn.template operator()<F>() with F the formulation equal to f.
 template <typename Fn> void visitFormulation(const Formulation& f, Fn&& fn) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        ((f == kFormulations[I] && (fn.template operator()<kFormulations[I]>(), true)) || ...);
+        (void)((f == kFormulations[I] && (fn.template operator()<kFormulations[I]>(), true)) ||
+               ...);
     }
     (std::make_index_sequence<kFormulations.size()>{});
 }
