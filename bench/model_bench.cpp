@@ -21,17 +21,45 @@ struct Case {
     bool logistic;
     double K, d, e;
     qint32 years;
+    double h = 0, qN = 0, qP = 0; // saturating predation where h > 0, harvest where q > 0
 };
 const Case kCases[] = {
     {"sample 20 years", false, 0, 0.028, 0, 20},
     {"logistic 20 years", true, 200, 0.028, 0, 20},
     {"alternate 20 years", false, 0, 0, 1.0769, 20},
     {"sample 2000 years", false, 0, 0.028, 0, 2000},
+    {"Rosenzweig-MacArthur 20 years", true, 200, 0.028, 0, 20, 0.05},
+    {"harvest 20 years", false, 0, 0.028, 0, 20, 0, 0.1, 0.1},
+    {"saturating, harvest 20 y", true, 200, 0.028, 0, 20, 0.05, 0.1, 0.1},
 };
+// The rows of the second week's models, each against the designed row it adds to.
+const std::pair<int, int> kAddedAgainstDesigned[] = {{4, 1}, {5, 0}, {6, 1}};
+
+ParameterSet parametersOf(const Case& c) {
+    return {.Prey0 = 35,
+            .Predator0 = 5,
+            .CarryingCapacity = c.K,
+            .PreyGrowthRate = 0.55,
+            .PredationRate = 0.026,
+            .PredatorDeathRate = 0.84,
+            .PredatorGrowthRate = c.d,
+            .PredationEfficiency = c.e,
+            .Years = c.years,
+            .LogisticGrowth = c.logistic,
+            .SaturatingPredation = c.h > 0,
+            .Harvesting = c.qN > 0 || c.qP > 0,
+            .HandlingTime = c.h,
+            .PreyHarvestRate = c.qN,
+            .PredatorHarvestRate = c.qP};
+}
 
 void runModel(const Case& c) {
     TSimulationValues t, n, p;
-    RunModel(c.logistic, 35, 5, c.K, 0.55, 0.026, 0.84, c.d, c.e, c.years * 240, c.years, t, n, p);
+    if (c.h > 0 || c.qN > 0 || c.qP > 0)
+        RunModel(parametersOf(c), c.years * 240, t, n, p);
+    else
+        RunModel(c.logistic, 35, 5, c.K, 0.55, 0.026, 0.84, c.d, c.e, c.years * 240, c.years, t, n,
+                 p);
     benchmark::DoNotOptimize(n.data());
     benchmark::ClobberMemory();
 }
@@ -49,14 +77,7 @@ template <core::Formulation F> void bareLoop(const Case& c, const core::Paramete
 }
 
 void bare(const Case& c) {
-    const ParameterSet set{.CarryingCapacity = c.K,
-                           .PreyGrowthRate = 0.55,
-                           .PredationRate = 0.026,
-                           .PredatorDeathRate = 0.84,
-                           .PredatorGrowthRate = c.d,
-                           .PredationEfficiency = c.e,
-                           .LogisticGrowth = c.logistic};
-    const core::Parameters p = modelParameters(set);
+    const core::Parameters p = modelParameters(parametersOf(c));
     core::visitFormulation(p.formulation, [&]<core::Formulation F>() { bareLoop<F>(c, p); });
 }
 
@@ -66,7 +87,7 @@ void BM_RunModel(benchmark::State& state) {
     for (auto _ : state)
         runModel(c);
 }
-BENCHMARK(BM_RunModel)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunModel)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 void BM_BareLoop(benchmark::State& state) {
     const Case& c = kCases[state.range(0)];
@@ -74,20 +95,7 @@ void BM_BareLoop(benchmark::State& state) {
     for (auto _ : state)
         bare(c);
 }
-BENCHMARK(BM_BareLoop)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-
-ParameterSet parametersOf(const Case& c) {
-    return {.Prey0 = 35,
-            .Predator0 = 5,
-            .CarryingCapacity = c.K,
-            .PreyGrowthRate = 0.55,
-            .PredationRate = 0.026,
-            .PredatorDeathRate = 0.84,
-            .PredatorGrowthRate = c.d,
-            .PredationEfficiency = c.e,
-            .Years = c.years,
-            .LogisticGrowth = c.logistic};
-}
+BENCHMARK(BM_BareLoop)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 // The accurate solution of the same runs: the time a graph window waits for it.
 void BM_ReferenceSolution(benchmark::State& state) {
@@ -158,5 +166,11 @@ int main(int argc, char** argv) {
         const double loop = bestOf(rounds, [&] { bare(c); });
         std::printf("RunModel / bare loop, %-20s %.3f  (%.3f ms / %.3f ms)\n", c.name, model / loop,
                     model * 1e3, loop * 1e3);
+    }
+    for (const auto& [added, designed] : kAddedAgainstDesigned) {
+        const double a = bestOf(50, [&] { runModel(kCases[added]); });
+        const double d = bestOf(50, [&] { runModel(kCases[designed]); });
+        std::printf("%s / %s  %.3f  (goal <= 1.5)\n", kCases[added].name, kCases[designed].name,
+                    a / d);
     }
 }
