@@ -5,6 +5,7 @@
 // steps are as long as its error control lets them be.
 
 #include "core/reference_solution.h"
+#include "independent_rk4.h"
 
 #include <gtest/gtest.h>
 
@@ -15,45 +16,9 @@
 namespace {
 
 using namespace core;
-
-// Classical Runge–Kutta of order 4 on N and P themselves, with the equations written out
-// here: a second method, sharing nothing with the one under test.
-struct Rk4 {
-    std::vector<long double> preys, predators;
-};
-// m steps between samples.
-Rk4 rk4(const Parameters& p, std::int32_t steps, int m) {
-    const long double a = p.a, b = p.b, c = p.c, K = p.K;
-    const bool logistic = p.formulation.growth == PreyGrowth::Logistic;
-    const long double g = p.formulation.gain == PredatorGain::Efficiency
-                              ? static_cast<long double>(p.e) * b
-                              : static_cast<long double>(p.d);
-    const auto f = [&](long double N, long double P, long double& dN, long double& dP) {
-        dN = (logistic ? (1 - N / K) * a - b * P : a - b * P) * N;
-        dP = (g * N - c) * P;
-    };
-    const long double h = static_cast<long double>(p.years) / steps / m;
-    long double N = p.N0, P = p.P0;
-    Rk4 out{{N}, {P}};
-    for (std::int32_t k = 1; k <= steps; ++k) {
-        for (int j = 0; j < m; ++j) {
-            long double n1, p1, n2, p2, n3, p3, n4, p4;
-            f(N, P, n1, p1);
-            f(N + h / 2 * n1, P + h / 2 * p1, n2, p2);
-            f(N + h / 2 * n2, P + h / 2 * p2, n3, p3);
-            f(N + h * n3, P + h * p3, n4, p4);
-            N += h / 6 * (n1 + 2 * n2 + 2 * n3 + n4);
-            P += h / 6 * (p1 + 2 * p2 + 2 * p3 + p4);
-        }
-        out.preys.push_back(N);
-        out.predators.push_back(P);
-    }
-    return out;
-}
-
-double relative(double value, long double exact) {
-    return static_cast<double>(std::fabs((value - exact) / exact));
-}
+using independent::relative;
+using independent::Rk4;
+using independent::rk4;
 
 Parameters sample(std::int32_t years) {
     return {.formulation = {},

@@ -7,6 +7,8 @@
 #include "reference_solution.h"
 #include "sample_parameters.h"
 
+#include "../core/independent_rk4.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,42 +23,11 @@ qint32 stepsOf(const ParameterSet& p) {
     return p.Years * 240;
 }
 
-// Classical Runge–Kutta of order 4 on N and P themselves, in extended precision, with m steps
-// between samples: a second method, sharing nothing with the one under test.
-struct Rk4 {
-    std::vector<long double> preys, predators;
-};
-Rk4 rk4(const ParameterSet& p, qint32 steps, int m) {
-    const long double a = p.PreyGrowthRate, b = p.PredationRate, c = p.PredatorDeathRate;
-    const long double K = p.CarryingCapacity;
-    const long double g = p.PredationEfficiency != 0
-                              ? static_cast<long double>(p.PredationEfficiency) * b
-                              : static_cast<long double>(p.PredatorGrowthRate);
-    const auto f = [&](long double N, long double P, long double& dN, long double& dP) {
-        dN = (p.LogisticGrowth ? (1 - N / K) * a - b * P : a - b * P) * N;
-        dP = (g * N - c) * P;
-    };
-    const long double h = static_cast<long double>(p.Years) / steps / m;
-    long double N = p.Prey0, P = p.Predator0;
-    Rk4 out{{N}, {P}};
-    for (qint32 k = 1; k <= steps; ++k) {
-        for (int j = 0; j < m; ++j) {
-            long double n1, p1, n2, p2, n3, p3, n4, p4;
-            f(N, P, n1, p1);
-            f(N + h / 2 * n1, P + h / 2 * p1, n2, p2);
-            f(N + h / 2 * n2, P + h / 2 * p2, n3, p3);
-            f(N + h * n3, P + h * p3, n4, p4);
-            N += h / 6 * (n1 + 2 * n2 + 2 * n3 + n4);
-            P += h / 6 * (p1 + 2 * p2 + 2 * p3 + p4);
-        }
-        out.preys.push_back(N);
-        out.predators.push_back(P);
-    }
-    return out;
-}
+using independent::relative;
 
-double relative(double value, long double exact) {
-    return static_cast<double>(std::fabs((value - exact) / exact));
+// The independent solution of a parameter set, with m steps between samples.
+independent::Rk4 rk4(const ParameterSet& p, qint32 steps, int m) {
+    return independent::rk4(modelParameters(p), steps, m);
 }
 
 TEST(ReferenceSolution, KeepsTheConservedQuantityOfTheSampleAtEverySample) {
@@ -91,7 +62,7 @@ TEST(ReferenceSolution, AgreesWithASecondMethodAtEverySample) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const ReferenceSolution r = referenceSolution(row.p, stepsOf(row.p));
-        const Rk4 exact = rk4(row.p, stepsOf(row.p), 16);
+        const independent::Rk4 exact = rk4(row.p, stepsOf(row.p), 16);
         ASSERT_EQ(r.Preys.size(), exact.preys.size());
         double worst = 0;
         for (std::size_t k = 0; k < r.Preys.size(); ++k)
