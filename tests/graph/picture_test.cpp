@@ -38,6 +38,8 @@ struct Row {
     double scale = 1;
     PlotView view = PlotView::Time;
     std::vector<Kept> kept = {}; // oldest first
+    bool saturating = false;
+    bool harvest = false;
 };
 
 // Kept runs that differ from the sample set in one setting each, drawn in the three styles.
@@ -96,6 +98,26 @@ const Row kRows[] = {
     // Three kept runs under the sample run, paler and dashed, with their legend.
     {.name = "kept_time", .kept = kThreeKept},
     {.name = "kept_phase", .view = PlotView::PhasePlane, .kept = kThreeKept},
+    // Saturating predation with logistic prey above the threshold of the paradox of
+    // enrichment: the prey's curved zero-growth line with its hump, the unstable equilibrium
+    // and the limit cycle; and harvesting, which moves the equilibrium of the sample.
+    {.name = "phase_rosenzweig_macarthur",
+     .texts = {{PanelEdit::PreyGrowthRate, "1"},
+               {PanelEdit::PredatorDeathRate, "0.5"},
+               {PanelEdit::PredationRate, "0.02"},
+               {PanelEdit::PredatorGrowthRate, "0.02"},
+               {PanelEdit::PreyCarryingCapacity, "200"},
+               {PanelEdit::HandlingTime, "0.5"},
+               {PanelEdit::EndTime, "100"}},
+     .logistic = true,
+     .view = PlotView::PhasePlane,
+     .saturating = true},
+    {.name = "phase_harvest",
+     .texts = {{PanelEdit::PreyHarvestRate, "0.2"},
+               {PanelEdit::PredatorHarvestRate, "0.2"},
+               {PanelEdit::EndTime, "50"}},
+     .view = PlotView::PhasePlane,
+     .harvest = true},
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -104,13 +126,15 @@ void PrintTo(const Row& row, std::ostream* out) {
 
 // The run of a panel over the sample set, as the Graph command makes it.
 PlotRun runOf(const char* name, const std::map<PanelEdit, QString>& texts, bool logistic,
-              bool alternate) {
+              bool alternate, bool saturating = false, bool harvest = false) {
     TextPanel panel;
     panel.fillSample();
     for (const auto& [edit, text] : texts)
         panel.texts[edit] = text;
     panel.logistic = logistic;
     panel.alternate = alternate;
+    panel.saturating = saturating;
+    panel.harvest = harvest;
     PlotRun run;
     QString error;
     ReadParameters(panel, run.parameters, error);
@@ -130,7 +154,8 @@ QImage picture(const Row& row) {
     scene.view = row.view;
     for (const Kept& kept : row.kept)
         scene.kept.keep(runOf(row.name, kept.texts, kept.logistic, false));
-    scene.run = runOf(row.name, row.texts, row.logistic, row.alternate);
+    scene.run =
+        runOf(row.name, row.texts, row.logistic, row.alternate, row.saturating, row.harvest);
     const PlotGeometry g = plotGeometryFor(1140, 600);
     Canvas canvas(g.GraphWidth, g.GraphHeight);
     drawPlotScene(canvas, g, scene);
