@@ -3,6 +3,7 @@
 // stochastic run beside it.
 
 #include "core/euler_run.h"
+#include "core/sweep.h"
 #include "integrator.h"
 #include "reference_solution.h"
 #include "stochastic_run.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -167,6 +169,31 @@ int main(int argc, char** argv) {
         std::printf("RunModel / bare loop, %-20s %.3f  (%.3f ms / %.3f ms)\n", c.name, model / loop,
                     model * 1e3, loop * 1e3);
     }
+    // A sweep of 200 values of K over 200 years of the Rosenzweig–MacArthur model: alone,
+    // on every core, and against the same runs made one after the other.
+    core::SweepRequest sweep{.base = modelParameters(parametersOf(kCases[4])),
+                             .parameter = core::SweptParameter::CarryingCapacity,
+                             .from = 50,
+                             .to = 400,
+                             .values = 200,
+                             .Steps = 200 * 240,
+                             .transient = 100};
+    sweep.base.years = 200;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const double alone = bestOf(1, [&] { core::runSweep(sweep, 1); });
+    const double all = bestOf(1, [&] { core::runSweep(sweep, cores); });
+    const double sequential = bestOf(1, [&] {
+        for (int i = 0; i < sweep.values; ++i) {
+            core::Parameters p = sweep.base;
+            p.K = sweep.from + (sweep.to - sweep.from) * i / (sweep.values - 1);
+            TSimulationValues t, n, q;
+            core::runEuler(p, sweep.Steps, t, n, q);
+        }
+    });
+    std::printf("sweep of 200 runs / 200 runs one after the other  %.3f  (goal <= 1.1; %.2f s)\n",
+                alone / sequential, alone);
+    std::printf("sweep speed-up on %u cores  %.2f  (goal >= %.2f)\n", cores, alone / all,
+                0.7 * std::min(cores, 8u));
     for (const auto& [added, designed] : kAddedAgainstDesigned) {
         const double a = bestOf(50, [&] { runModel(kCases[added]); });
         const double d = bestOf(50, [&] { runModel(kCases[designed]); });
