@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             panel.texts[edit] = editText;
         panel.logistic = lesson.logisticGrowth;
         panel.alternate = lesson.alternateFormulae;
+        panel.saturating = lesson.saturatingPredation;
+        panel.harvest = lesson.harvesting;
         const Lesson read = lessonFromPanel(panel, lesson);
         check(withoutNanSigns(lessonFileText(read)) == withoutNanSigns(text));
     }

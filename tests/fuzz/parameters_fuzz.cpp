@@ -5,9 +5,10 @@
 // time plot over a kept run, the accurate solution and a run with chance. Every input must end in a
 // run, an error text or one of the program's run-time errors.
 //
-// Input: byte 0 holds the check marks (bit 0 logistic growth, bit 1 alternate formulae) and, in
-// bits 2 to 4, the user's locale; the rest is split at newlines into the texts, in the order of
-// the panel.
+// Input: byte 0 holds the check marks (bit 0 logistic growth, bit 1 alternate formulae, bit 5
+// saturating predation, bit 6 harvesting) and, in bits 2 to 4, the user's locale; the rest is
+// split at newlines into the texts, in the order of the panel, then the time interval's
+// answer, then the handling time and the two harvest rates.
 
 #include "canvas.h"
 #include "drift.h"
@@ -53,11 +54,18 @@ void run(const uint8_t* data, size_t size) {
     TextPanel panel;
     panel.logistic = data[0] & 1;
     panel.alternate = data[0] & 2;
+    panel.saturating = data[0] & 32;
+    panel.harvest = data[0] & 64;
     const QStringList texts =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
             .split(u'\n');
     for (std::size_t i = 0; i < kEdits.size() && i < static_cast<std::size_t>(texts.size()); ++i)
         panel.texts[kEdits[i]] = texts[static_cast<qsizetype>(i)];
+    constexpr std::array kAddedEdits = {PanelEdit::HandlingTime, PanelEdit::PreyHarvestRate,
+                                        PanelEdit::PredatorHarvestRate};
+    for (std::size_t i = 0;
+         i < kAddedEdits.size() && 11 + i < static_cast<std::size_t>(texts.size()); ++i)
+        panel.texts[kAddedEdits[i]] = texts[static_cast<qsizetype>(11 + i)];
     if (texts.size() > 10) {
         try {
             timeIntervalFromText(texts[10]);
