@@ -1,5 +1,7 @@
 #include "lesson_places.h"
 
+#include "settings_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +15,7 @@ const QString kRecentKey = QStringLiteral("lessons/recent");
 const QString kFolderKey = QStringLiteral("lessons/openFolder");
 
 QSettings settings() {
-    return QSettings(QStringLiteral("fauvelin"), QStringLiteral("fauvelin"));
+    return programSettings();
 }
 
 QString canonicalFolderOf(const QString& path) {
