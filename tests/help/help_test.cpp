@@ -186,6 +186,16 @@ TEST(HelpFiles, AStrayFileOrFolderNeverHidesTheInstalledTexts) {
             ADD_FAILURE() << e.message().toStdString();
         }
     }
+    // Without installed texts, a file named "de" is not where a German text was looked for.
+    QTemporaryDir working;
+    writeFile(working.filePath("de"), "stray");
+    try {
+        HelpFiles({working.path()}, "de").read("help1.txt");
+        ADD_FAILURE() << "read";
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(e.message(), "Cannot open file \"help1.txt\". No such file in the working "
+                               "directory or the program's folders.");
+    }
 }
 
 // What a help file can be besides a text: each ends at once in a message naming the file, and

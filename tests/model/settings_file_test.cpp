@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <chrono>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,10 +17,10 @@
 
 namespace {
 
-// A settings file that is a pipe is never opened: the settings read as empty, where reading it
-// would wait for a writer for good (here a writer waits, to show what would be read). A regular
-// settings file is read as before.
-TEST(SettingsFile, APipeInPlaceOfTheSettingsIsNeverRead) {
+// A settings file that is a pipe is never opened, where opening it would wait for a writer
+// for good: the settings read as empty. (Should the pipe be opened, the test writes to it after
+// ten seconds, so that it ends and fails.) A regular settings file is read as before.
+TEST(SettingsFile, APipeInPlaceOfTheSettingsIsNeverOpened) {
     QTemporaryDir config;
     // QSettings takes its folder from the environment once, at its first use in the process.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
@@ -28,17 +29,16 @@ TEST(SettingsFile, APipeInPlaceOfTheSettingsIsNeverRead) {
     ASSERT_EQ(programSettingsFiles().first(), conf);
 
     ASSERT_EQ(::mkfifo(QFile::encodeName(conf).constData(), 0600), 0);
-    std::thread writer([&conf] {
-        const int fd = ::open(QFile::encodeName(conf).constData(), O_WRONLY | O_CLOEXEC);
-        const char text[] = "[lessons]\nopenFolder=/read/from/the/pipe\n";
-        if (fd >= 0 && ::write(fd, text, sizeof text - 1) >= 0)
-            ::close(fd);
+    std::future<QString> read = std::async(std::launch::async, [] {
+        return programSettings().value("lessons/openFolder").toString();
     });
-    EXPECT_EQ(programSettings().value("lessons/openFolder").toString(), "");
-    // The writer waits for a reader: one that reads nothing lets it end.
-    const int reader = ::open(QFile::encodeName(conf).constData(), O_RDONLY | O_NONBLOCK);
-    writer.join();
-    ::close(reader);
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the settings wait on the pipe";
+        const int writer = ::open(QFile::encodeName(conf).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_EQ(read.get(), "");
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(conf).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
