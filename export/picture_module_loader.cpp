@@ -1,6 +1,6 @@
 #include "picture_module_loader.h"
 
-#include <QCoreApplication>
+#include <QString>
 
 #include <array>
 #include <cerrno>
@@ -21,26 +21,20 @@
 
 namespace {
 
-// The messages are read before the application exists; they are in the catalogue all the same.
-const char* const kContext = "PictureModule";
-const char* const kCannotLoad =
-    QT_TRANSLATE_NOOP("PictureModule", "cannot load the picture module %1: %2");
-const char* const kCutShort = QT_TRANSLATE_NOOP(
-    "PictureModule", "the file is not whole (cut short?): it is not a loadable module");
-const char* const kNoIdentity =
-    QT_TRANSLATE_NOOP("PictureModule", "it does not say what it was built as");
-const char* const kOtherBuild =
-    QT_TRANSLATE_NOOP("PictureModule", "it was built as \"%1\", this tool as \"%2\"");
-const char* const kNoEntry = QT_TRANSLATE_NOOP("PictureModule", "its entry gives nothing");
+// The reasons, in English like the tool's other messages: the module is loaded before the
+// application exists.
+const char* const kCutShort = "the file is not whole (cut short?): it is not a loadable module";
+const char* const kNoIdentity = "it does not say what it was built as";
+const char* const kOtherBuild = "it was built as \"%1\", this tool as \"%2\"";
+const char* const kNoEntry = "its entry gives nothing";
 
 void report(const std::filesystem::path& module, const QString& reason) {
-    const QString message = QCoreApplication::translate(kContext, kCannotLoad)
-                                .arg(QString::fromLocal8Bit(module.c_str()), reason);
-    std::fprintf(stderr, "fauvelin-export: %s\n", qPrintable(message));
+    std::fprintf(stderr, "fauvelin-export: cannot load the picture module %s: %s\n", module.c_str(),
+                 qPrintable(reason));
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate(kContext, text);
+QString text(const char* reason) {
+    return QString::fromLatin1(reason);
 }
 
 class Descriptor {
@@ -116,7 +110,7 @@ const PictureModule* loadPictureModule() {
         return nullptr;
     }
     if (!isWholeModule(module)) {
-        report(module, tr(kCutShort));
+        report(module, text(kCutShort));
         return nullptr;
     }
     void* const handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -128,20 +122,20 @@ const PictureModule* loadPictureModule() {
     const auto identity = reinterpret_cast<Identity>(::dlsym(handle, kPictureModuleIdentitySymbol));
     const char* const built = identity != nullptr ? identity() : nullptr;
     if (built == nullptr) {
-        report(module, tr(kNoIdentity));
+        report(module, text(kNoIdentity));
         return nullptr;
     }
     const std::string expected = pictureModuleIdentity();
     if (expected != built) {
         report(module,
-               tr(kOtherBuild).arg(QString::fromUtf8(built), QString::fromStdString(expected)));
+               text(kOtherBuild).arg(QString::fromUtf8(built), QString::fromStdString(expected)));
         return nullptr;
     }
     using Entry = const PictureModule* (*)();
     const auto entry = reinterpret_cast<Entry>(::dlsym(handle, kPictureModuleSymbol));
     const PictureModule* const pictures = entry != nullptr ? entry() : nullptr;
     if (pictures == nullptr || pictures->makeApplication == nullptr || pictures->draw == nullptr) {
-        report(module, entry == nullptr ? QString::fromLocal8Bit(::dlerror()) : tr(kNoEntry));
+        report(module, entry == nullptr ? QString::fromLocal8Bit(::dlerror()) : text(kNoEntry));
         return nullptr;
     }
     return pictures;

@@ -203,6 +203,18 @@
         <source>Cannot save &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is out of range: &quot;%2&quot; is too large a number.</source>
+        <translation>%1 liegt außerhalb des Wertebereichs: „%2“ ist eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends its lines with a carriage return alone; a Fauvelin lesson ends them with a line feed (or CR LF).</source>
+        <translation>„%1“ beendet seine Zeilen nur mit einem Wagenrücklauf; eine Fauvelin-Lektion beendet sie mit einem Zeilenvorschub (oder CR LF).</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line does not end with a line break.</source>
+        <translation>die Datei ist abgeschnitten: Ihre letzte Zeile endet nicht mit einem Zeilenumbruch.</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>
@@ -288,6 +300,18 @@
     <message>
         <source>No prey: Predator population will die out by starving.</source>
         <translation>Keine Beute: Die Räuberpopulation verhungert und stirbt aus.</translation>
+    </message>
+    <message>
+        <source>Handling time must not be negative</source>
+        <translation>Die Bearbeitungszeit darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Prey harvest rate must not be negative</source>
+        <translation>Die Entnahmerate der Beute darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Predator harvest rate must not be negative</source>
+        <translation>Die Entnahmerate der Räuber darf nicht negativ sein</translation>
     </message>
 </context>
 <context>
@@ -929,6 +953,13 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is not a regular file (a pipe or a device, for example)</source>
+        <translation>Sie ist keine gewöhnliche Datei (sondern zum Beispiel eine Pipe oder ein Gerät)</translation>
     </message>
 </context>
 </TS>
