@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export_request.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -141,15 +139,18 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
 }
 
 bool asksForPictures(std::span<char* const> arguments) {
-    for (const char* given : arguments) {
-        const QByteArrayView argument(given);
-        for (const OutputOption& output : kOutputOptions) {
-            if (!output.picture)
-                continue;
-            const QByteArray name = QByteArray("--") + output.name;
-            if (argument == name || argument.startsWith(name + '='))
-                return true;
-        }
-    }
-    return false;
+    // The same reading as the tool's, so that a value such as the title "--png" is no option;
+    // a command line it refuses draws nothing.
+    QStringList line{QStringLiteral("fauvelin-export")};
+    for (const char* given : arguments)
+        line << QString::fromLocal8Bit(given);
+    QString problem;
+    const ExportRequest request = readExportRequest(line, problem);
+    if (!problem.isEmpty() || request.help || request.version)
+        return false;
+    return std::ranges::any_of(request.outputs, [](const auto& output) {
+        return std::ranges::any_of(kOutputOptions, [&output](const OutputOption& option) {
+            return option.picture && option.output == output.first;
+        });
+    });
 }

@@ -6,7 +6,9 @@
 #include "errors.h"
 #include "export_request.h"
 #include "integrator.h"
+#include "lesson_file.h"
 #include "lesson_panel.h"
+#include "picture_module_loader.h"
 #include "pictures.h"
 #include "reference_solution.h"
 #include "run_csv.h"
@@ -23,13 +25,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,8 +66,8 @@ Parameter panel (each option is the text of one edit, read in the user's locale)
                           options override it
 
 Lesson file:
-  --save FILE             write the panel as a lesson file; the model runs only when an
-                          output option is given too
+  --save FILE             write the panel as a lesson file ("-": standard output); the
+                          model runs only when an output option is given too
   --title TEXT            the lesson's title, for --save
   --note TEXT             the lesson's note for the class, for --save
   --interval SECONDS      the time one simulated year takes on screen, for --save
@@ -136,8 +136,7 @@ QString quoted(const QString& file) {
     return u'"' + file + u'"';
 }
 
-// Qt reads the command line as UTF-8 and turns bytes that are not into U+FFFD, so a file name
-// with such bytes would be written under another name: it is refused instead.
+// Whether the name is the bytes given on the command line.
 bool nameIsAsTyped(const QString& file, int argc, char** argv) {
     if (!file.contains(QChar::ReplacementCharacter))
         return true;
@@ -151,13 +150,37 @@ bool nameIsAsTyped(const QString& file, int argc, char** argv) {
 
 using Producer = std::function<bool(QIODevice&)>;
 
-// Writes straight to standard output (no file named) or to a device or a pipe: checked to the
-// end, flush and close included. Returns the reason of a failure, else an empty text.
+// The descriptor of a name that stands for one of the process's own streams: "/dev/stdout",
+// "/dev/stderr", "/proc/self/fd/N" and "/dev/fd/N". Opening such a name anew would replace or
+// overwrite what the stream points to (a file opened for appending, say); it is written in
+// place instead, like "-".
+std::optional<int> ownStream(const QString& file) {
+    if (file == u"/dev/stdout")
+        return STDOUT_FILENO;
+    if (file == u"/dev/stderr")
+        return STDERR_FILENO;
+    for (const QLatin1StringView folder :
+         {QLatin1StringView("/proc/self/fd/"), QLatin1StringView("/dev/fd/")}) {
+        if (!file.startsWith(folder))
+            continue;
+        const QString number = file.mid(folder.size());
+        bool ok = false;
+        const int descriptor = number.toInt(&ok);
+        if (ok && descriptor >= 0 && number == QString::number(descriptor))
+            return descriptor;
+    }
+    return std::nullopt;
+}
+
+// Writes in place to a stream of the process (standard output when no file is named) or to a
+// device or a pipe: checked to the end, flush and close included. Returns the reason of a
+// failure, else an empty text.
 QString writeStream(const std::optional<QString>& file, const Producer& produce) {
     QFile out;
+    const std::optional<int> descriptor = file ? ownStream(*file) : STDOUT_FILENO;
     const bool opened =
-        file ? (out.setFileName(*file), out.open(QIODevice::WriteOnly))
-             : out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+        descriptor ? out.open(*descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+                   : (out.setFileName(*file), out.open(QIODevice::WriteOnly));
     if (!opened || !produce(out))
         return out.errorString();
     const bool flushed = out.flush();
@@ -165,14 +188,19 @@ QString writeStream(const std::optional<QString>& file, const Producer& produce)
     return flushed && out.error() == QFileDevice::NoError ? QString() : out.errorString();
 }
 
+// Whether the output goes to a stream, written in place: standard output, another stream of
+// the process, or an existing pipe, socket or device, which is never replaced.
+bool isStream(const std::optional<QString>& file) {
+    return !file || ownStream(*file) || writeTargetOf(*file) == WriteTarget::Special;
+}
+
 // Writes what `produce` makes, whole, to the file, or to standard output when none is named;
 // a failure is reported naming the output and the reason, and gives the exit status. A
 // regular file is replaced only once the whole output is written, so that a failure leaves no
 // partial file.
 int writeOutput(const std::optional<QString>& file, const Producer& produce) {
-    const bool stream = !file || (QFileInfo::exists(*file) && !QFileInfo(*file).isFile() &&
-                                  !QFileInfo(*file).isDir());
-    const QString failure = stream ? writeStream(file, produce) : writeWholeFile(*file, produce);
+    const QString failure =
+        isStream(file) ? writeStream(file, produce) : writeWholeFile(*file, produce);
     if (!failure.isEmpty())
         return cannotWrite(file ? quoted(*file) : QStringLiteral("standard output"), failure);
     return 0;
@@ -180,25 +208,6 @@ int writeOutput(const std::optional<QString>& file, const Producer& produce) {
 
 int writeOutput(const std::optional<QString>& file, const QByteArray& data) {
     return writeOutput(file, [&data](QIODevice& out) { return writeAll(out, data); });
-}
-
-// The picture module, where the install rules put it relative to the tool (the build tree has
-// the same layout). It stays loaded until the tool ends.
-const PictureModule* loadPictureModule() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path module = self.parent_path() / FAUVELIN_PICTURE_MODULE;
-    void* handle = error ? nullptr : ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    using Entry = const PictureModule* (*)();
-    const auto entry = handle != nullptr
-                           ? reinterpret_cast<Entry>(::dlsym(handle, kPictureModuleSymbol))
-                           : nullptr;
-    if (entry == nullptr) {
-        std::fprintf(stderr, "fauvelin-export: cannot load the picture module %s: %s\n",
-                     module.c_str(), error ? error.message().c_str() : ::dlerror());
-        return nullptr;
-    }
-    return entry();
 }
 
 // Qt's remark about a missing runtime folder (the offscreen platform as root, for example)
@@ -211,9 +220,9 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         std::abort();
 }
 
-// The panel the request starts from, with its edits and settings; the lesson file written when
-// asked for. Returns the exit status when the tool ends here.
-int fillPanel(const ExportRequest& request, TextPanel& panel) {
+// The panel the request starts from, with its edits and settings, and the lesson --save
+// writes. Returns the exit status when the tool ends here.
+int fillPanel(const ExportRequest& request, TextPanel& panel, std::optional<Lesson>& saved) {
     panel.onWarning = [](const QString& caption, const QString& message) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
     };
@@ -237,7 +246,7 @@ int fillPanel(const ExportRequest& request, TextPanel& panel) {
         panel.saturating = panel.saturating || request.saturating;
         panel.harvest = panel.harvest || request.harvest;
 
-        if (const std::optional<QString> file = request.output(ExportOutput::Lesson)) {
+        if (request.output(ExportOutput::Lesson)) {
             lesson = lessonFromPanel(panel, lesson);
             if (request.title)
                 lesson.title = *request.title;
@@ -245,11 +254,37 @@ int fillPanel(const ExportRequest& request, TextPanel& panel) {
                 lesson.note = *request.note;
             if (request.interval)
                 lesson.timeInterval = timeIntervalFromText(*request.interval);
-            writeLessonFile(*file, lesson);
+            saved = lesson;
         }
     } catch (const ProgramError& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return kRunTimeError;
+    }
+    return 0;
+}
+
+// Writes the lesson file: a regular file whole or not at all, and standard output ("-"),
+// another stream of the process, a pipe or a device in place. Returns the exit status.
+int writeLesson(const QString& file, const Lesson& lesson) {
+    const std::optional<QString> to = file == u"-" ? std::nullopt : std::optional(file);
+    if (isStream(to))
+        return writeOutput(to, lessonFileText(lesson));
+    try {
+        writeLessonFile(file, lesson);
+    } catch (const ProgramError& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return kRunTimeError;
+    }
+    return 0;
+}
+
+// Qt reads the command line as UTF-8 and turns bytes that are not into U+FFFD: a file name
+// with such bytes would be written under another name, so the run is refused before anything
+// is written. Returns the exit status.
+int checkNames(const ExportRequest& request, int argc, char** argv) {
+    for (const auto& [output, file] : request.outputs) {
+        if (output != ExportOutput::Captions && !nameIsAsTyped(file, argc, argv))
+            return cannotWrite(quoted(file), QStringLiteral("The name is not valid UTF-8"));
     }
     return 0;
 }
@@ -299,20 +334,16 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
     return 0;
 }
 
-// Writes the outputs of the run in the order of kOutputOptions (the lesson file was written
-// before the run). Returns the exit status.
-int writeOutputs(const ExportRequest& request, const ModelRun& run,
-                 const PictureModule* pictureModule, int argc, char** argv) {
-    for (const auto& [output, file] : request.outputs) {
-        if (output != ExportOutput::Lesson && output != ExportOutput::Captions &&
-            !nameIsAsTyped(file, argc, argv))
-            return cannotWrite(quoted(file), QStringLiteral("The name is not valid UTF-8"));
-    }
+// Writes the outputs of a run that went through, in the order of kOutputOptions, the lesson
+// file first: a run that fails writes nothing. Returns the exit status.
+int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson* lesson,
+                 const PictureModule* pictureModule) {
     std::optional<Pictures> pictures;
     for (const auto& [output, file] : request.outputs) {
         int status = 0;
         switch (output) {
         case ExportOutput::Lesson:
+            status = writeLesson(file, *lesson);
             break;
         case ExportOutput::Captions: {
             const QString lines =
@@ -384,13 +415,16 @@ int main(int argc, char* argv[]) {
         std::fputs("fauvelin-export " FAUVELIN_VERSION "\n", stdout);
         return 0;
     }
+    if (const int status = checkNames(request, argc, argv))
+        return status;
     TextPanel panel;
-    if (const int status = fillPanel(request, panel))
+    std::optional<Lesson> lesson;
+    if (const int status = fillPanel(request, panel, lesson))
         return status;
     if (!request.runsModel())
-        return 0;
+        return lesson ? writeLesson(*request.output(ExportOutput::Lesson), *lesson) : 0;
     ModelRun run;
     if (const int status = runModel(request, panel, run))
         return status;
-    return writeOutputs(request, run, pictureModule, argc, argv);
+    return writeOutputs(request, run, lesson ? &*lesson : nullptr, pictureModule);
 }

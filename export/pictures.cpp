@@ -42,3 +42,8 @@ constexpr PictureModule kModule{makeApplication, draw};
 extern "C" Q_DECL_EXPORT const PictureModule* fauvelinPictureModule() {
     return &kModule;
 }
+
+extern "C" Q_DECL_EXPORT const char* fauvelinPictureModuleIdentity() {
+    static const std::string identity = pictureModuleIdentity();
+    return identity.c_str();
+}

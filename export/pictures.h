@@ -9,10 +9,15 @@
 #include "parameter_set.h"
 #include "plot_view.h"
 
+#include "build_id.h"
+#include "version.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 class QCoreApplication;
 
@@ -38,6 +43,28 @@ struct PictureModule {
     void (*draw)(const PictureRequest& request, Pictures& pictures);
 };
 
-// The one symbol of the module.
+// The module's entry: its functions, or null when it has none to give.
 extern "C" const PictureModule* fauvelinPictureModule();
 inline constexpr char kPictureModuleSymbol[] = "fauvelinPictureModule";
+
+// What the module was built as, read by the tool before it calls the entry: a module of
+// another version, another commit or another layout of these structures is refused. A C
+// string, so that it reads the same whatever the layout of the rest.
+extern "C" const char* fauvelinPictureModuleIdentity();
+inline constexpr char kPictureModuleIdentitySymbol[] = "fauvelinPictureModuleIdentity";
+
+// The sizes of the structures the tool and the module share.
+struct PictureModuleLayout {
+    std::size_t request = sizeof(PictureRequest);
+    std::size_t pictures = sizeof(Pictures);
+    std::size_t module = sizeof(PictureModule);
+};
+
+// The identity of a module of this version and commit with the given layout: the tool and the
+// module compute it alike, and it must match to the byte.
+inline std::string pictureModuleIdentity(const char* build = FAUVELIN_BUILD_ID,
+                                         const PictureModuleLayout& layout = {}) {
+    return std::string("fauvelin-export-pictures " FAUVELIN_VERSION " build ") + build +
+           " request " + std::to_string(layout.request) + " pictures " +
+           std::to_string(layout.pictures) + " module " + std::to_string(layout.module);
+}

@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -40,32 +42,47 @@ QString HelpFiles::read(const QString& name) const {
             HelpFileMessages::tr("File \"%1\" is too large. A help text holds at most 1 MiB.")
                 .arg(name));
     };
+    // A language's subfolder counts only where it is a folder: a file named "de" in the working
+    // directory is no German help.
     QStringList candidates;
     for (const QString& folder : folders_) {
         for (const QString& language : languages_)
-            candidates << QDir(folder).filePath(language + u'/' + name);
+            if (QFileInfo(QDir(folder).filePath(language)).isDir())
+                candidates << QDir(folder).filePath(language + u'/' + name);
         candidates << QDir(folder).filePath(name);
     }
+    // A candidate that is no readable text (a folder, a pipe, a device, one too large) gives
+    // way to the next place; when no place has the text, the first such reason is told.
+    std::optional<FileOpenError> firstFailure;
     for (const QString& path : candidates) {
         const BoundedRead file = readBoundedFile(path, kMaxBytes);
+        std::optional<FileOpenError> problem;
         switch (file.outcome) {
         case BoundedRead::Outcome::Missing:
             continue;
         case BoundedRead::Outcome::Folder:
-            throw failure(HelpFileMessages::tr("It is a folder."));
-        case BoundedRead::Outcome::NotRegular:
-            throw failure(HelpFileMessages::tr("It is not a regular file."));
-        case BoundedRead::Outcome::TooLarge:
-            throw tooLarge();
-        case BoundedRead::Outcome::Unreadable:
-            throw failure(file.reason);
-        case BoundedRead::Outcome::Read:
+            problem = failure(HelpFileMessages::tr("It is a folder."));
             break;
+        case BoundedRead::Outcome::NotRegular:
+            problem = failure(HelpFileMessages::tr("It is not a regular file."));
+            break;
+        case BoundedRead::Outcome::TooLarge:
+            problem = tooLarge();
+            break;
+        case BoundedRead::Outcome::Unreadable:
+            problem = failure(file.reason);
+            break;
+        case BoundedRead::Outcome::Read: {
+            QString text = QString::fromUtf8(file.bytes);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            return text;
         }
-        QString text = QString::fromUtf8(file.bytes);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        return text;
+        }
+        if (!firstFailure)
+            firstFailure = problem;
     }
+    if (firstFailure)
+        throw *firstFailure;
     throw failure(
         HelpFileMessages::tr("No such file in the working directory or the program's folders."));
 }

@@ -7,7 +7,9 @@
 // Finds and reads the help texts. A file of that name in the current working directory
 // wins; then the program's installed data folder and the folder of the executable. In each
 // folder a text in the program's language, in the language's subfolder (de/help1.txt), comes
-// before the English one.
+// before the English one. Only a regular file is a help text and only a folder a language's
+// subfolder: anything else of the name (a stray file "de", a folder "help1.txt", a pipe) gives
+// way to the next place, so it never hides the installed texts.
 class HelpFiles {
 public:
     // `language` names the translation the program speaks ("de", "de_DE"); empty for English.
@@ -19,8 +21,9 @@ public:
     static constexpr qint64 kMaxBytes = 1024 * 1024;
 
     // The file's text, read as UTF-8 with its lines separated by LF. Throws FileOpenError
-    // naming the file when no folder has it, when it is not a regular file (a folder, a pipe,
-    // a device: never waited on), when it cannot be read, or when it holds more than kMaxBytes.
+    // naming the file when no folder has it as a readable regular file of at most kMaxBytes;
+    // the message gives the first place's reason (a folder, a pipe or a device: never waited
+    // on; unreadable; too large), else says that no folder has it.
     QString read(const QString& name) const;
 
 private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_places.h"
 
+#include "settings_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +16,7 @@ const QString kRecentKey = QStringLiteral("lessons/recent");
 const QString kFolderKey = QStringLiteral("lessons/openFolder");
 
 QSettings settings() {
-    return QSettings(QStringLiteral("fauvelin"), QStringLiteral("fauvelin"));
+    return programSettings();
 }
 
 QString canonicalFolderOf(const QString& path) {

@@ -171,32 +171,43 @@ QByteArray withoutPlus(const QString& text) {
     return digits;
 }
 
+// A number of the file, or why there is none.
+template <typename Number> struct FileNumber {
+    std::optional<Number> value;
+    bool outOfRange = false; // a number, but beyond the range of the type
+};
+
 // A number as the file writes it. A value too small for a double reads as a signed zero, as a
 // number typed into an edit does.
-std::optional<double> fileNumber(const QString& text) {
+FileNumber<double> fileNumber(const QString& text) {
     const QByteArray digits = withoutPlus(text);
     const char* const end = digits.constData() + digits.size();
     double value = 0;
     const auto result = std::from_chars(digits.constData(), end, value);
     if (result.ptr != end)
-        return std::nullopt;
+        return {};
     if (result.ec == std::errc())
-        return value;
+        return {value};
+    if (result.ec != std::errc::result_out_of_range)
+        return {};
     bool ok = false;
-    if (result.ec == std::errc::result_out_of_range &&
-        QLocale::c().toDouble(QString::fromLatin1(digits), &ok) == 0 && !ok)
-        return digits.startsWith('-') ? -0.0 : 0.0;
-    return std::nullopt;
+    if (QLocale::c().toDouble(QString::fromLatin1(digits), &ok) == 0 && !ok)
+        return {digits.startsWith('-') ? -0.0 : 0.0};
+    return {std::nullopt, true};
 }
 
-std::optional<qint32> fileWholeNumber(const QString& text) {
+FileNumber<qint32> fileWholeNumber(const QString& text) {
     const QByteArray digits = withoutPlus(text);
     const char* const end = digits.constData() + digits.size();
     qint32 value = 0;
     const auto result = std::from_chars(digits.constData(), end, value);
-    if (result.ec != std::errc() || result.ptr != end)
-        return std::nullopt;
-    return value;
+    if (result.ptr != end)
+        return {};
+    if (result.ec == std::errc::result_out_of_range)
+        return {std::nullopt, true};
+    if (result.ec != std::errc())
+        return {};
+    return {value};
 }
 
 class Parser {
@@ -269,26 +280,35 @@ private:
             lesson_.*m = std::nullopt;
             return;
         }
-        lesson_.*m = fileNumber(value);
-        if (!(lesson_.*m).has_value())
+        const FileNumber<double> number = fileNumber(value);
+        if (number.outOfRange)
+            failOutOfRange(key, value);
+        if (!number.value)
             failAt(LessonFile::tr("%1 must be a number, not \"%2\".").arg(key, quoted(value)));
+        lesson_.*m = number.value;
     }
     void read(std::optional<qint32> Lesson::*m, const QString& key, const QString& value) {
         if (value.isEmpty()) {
             lesson_.*m = std::nullopt;
             return;
         }
-        lesson_.*m = fileWholeNumber(value);
-        if (!(lesson_.*m).has_value())
-            failAt(
-                LessonFile::tr("%1 must be a whole number, not \"%2\".").arg(key, quoted(value)));
+        lesson_.*m = wholeNumber(key, value);
     }
     void read(qint32 Lesson::*m, const QString& key, const QString& value) {
-        const auto number = fileWholeNumber(value);
-        if (!number)
+        lesson_.*m = wholeNumber(key, value);
+    }
+    qint32 wholeNumber(const QString& key, const QString& value) const {
+        const FileNumber<qint32> number = fileWholeNumber(value);
+        if (number.outOfRange)
+            failOutOfRange(key, value);
+        if (!number.value)
             failAt(
                 LessonFile::tr("%1 must be a whole number, not \"%2\".").arg(key, quoted(value)));
-        lesson_.*m = *number;
+        return *number.value;
+    }
+    [[noreturn]] void failOutOfRange(const QString& key, const QString& value) const {
+        failAt(LessonFile::tr("%1 is out of range: \"%2\" is too large a number.")
+                   .arg(key, quoted(value)));
     }
     void read(bool Lesson::*m, const QString& key, const QString& value) {
         if (value != u"on" && value != u"off")
@@ -331,16 +351,29 @@ Lesson parseLessonFile(const QByteArray& bytes, const QString& fileName) {
         parser.fail(LessonFile::tr("\"%1\" is not a Fauvelin lesson: it holds binary data.")
                         .arg(shown(fileName)));
 
-    const QList<QByteArray> lines = text.split('\n');
+    if (!text.contains('\n') && text.contains('\r'))
+        parser.fail(LessonFile::tr("\"%1\" ends its lines with a carriage return alone; a Fauvelin "
+                                   "lesson ends them with a line feed (or CR LF).")
+                        .arg(shown(fileName)));
+
+    // Every line the program writes ends with a line feed: a last line without one is a file
+    // cut short, whose last value may be cut too (an interval of 1000 cut to 10).
+    QList<QByteArray> lines = text.split('\n');
+    const bool cutShort = !lines.last().isEmpty();
+    if (!cutShort)
+        lines.removeLast();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
         if (line.endsWith('\r'))
             line.chop(1);
         parser.setLine(static_cast<int>(i + 1));
-        if (i == 0) {
+        if (i == 0)
             parser.header(line);
+        if (cutShort && i == lines.size() - 1)
+            parser.failAt(LessonFile::tr("the file is cut short: its last line does not end "
+                                         "with a line break."));
+        if (i == 0)
             continue;
-        }
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = decoder.decode(line);
         if (decoder.hasError())

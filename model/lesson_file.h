@@ -56,8 +56,10 @@ constexpr qint64 kLessonFileLimit = 1024 * 1024;
 QByteArray lessonFileText(const Lesson& lesson);
 
 // The lesson in a file's bytes. Unknown keys are ignored; a key missing, given twice or with a
-// value of the wrong kind throws LessonFileError, as does text that is not a lesson of a format
-// this program reads. fileName is only for the messages.
+// value of the wrong kind or out of range throws LessonFileError, as does text that is not a
+// lesson of a format this program reads. Every line ends with a line feed (CR LF is read too):
+// a file whose last line has none is cut short and refused, and so is a file whose lines end
+// with a carriage return alone. fileName is only for the messages.
 Lesson parseLessonFile(const QByteArray& bytes, const QString& fileName);
 
 // Reads and parses the lesson file at path: a regular file of at most kLessonFileLimit bytes.

@@ -45,6 +45,84 @@ std::optional<double> underflowedZero(const QString& trimmed, const QLocale& loc
     return zero;
 }
 
+// The bidirectional marks some locales put around a sign: invisible, and no part of the number.
+bool isDirectionMark(QChar c) {
+    return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+}
+
+QString withoutDirectionMarks(QString text) {
+    text.removeIf(isDirectionMark);
+    return text;
+}
+
+// The number in the C locale's spelling, from the locale's own symbols as the program writes
+// them and as people type them: the locale's digits or ASCII ones, its decimal separator (no
+// other), its signs or ASCII ones (and the minus sign U+2212), and as the exponent mark its own
+// (the "×10^" of some locales), "e" or "E", and "inf" in any case. Anything else, a thousands
+// separator too, is no number: nothing is returned.
+std::optional<QString> inCSpelling(const QString& text, const QLocale& locale) {
+    const QString plain = withoutDirectionMarks(text);
+    const QString decimal = locale.decimalPoint();
+    const QString exponent = withoutDirectionMarks(locale.exponential());
+    const QString minus = withoutDirectionMarks(locale.negativeSign());
+    const QString plus = withoutDirectionMarks(locale.positiveSign());
+    const auto at = [&plain](qsizetype i, const QString& symbol, Qt::CaseSensitivity cs) {
+        return !symbol.isEmpty() && QStringView(plain).mid(i).startsWith(symbol, cs);
+    };
+    QString out;
+    for (qsizetype i = 0; i < plain.size();) {
+        const QChar c = plain[i];
+        if (at(i, decimal, Qt::CaseSensitive)) {
+            out += u'.';
+            i += decimal.size();
+        } else if (at(i, exponent, Qt::CaseInsensitive)) {
+            out += u'e';
+            i += exponent.size();
+        } else if (at(i, minus, Qt::CaseSensitive)) {
+            out += u'-';
+            i += minus.size();
+        } else if (at(i, plus, Qt::CaseSensitive)) {
+            out += u'+';
+            i += plus.size();
+        } else if (at(i, QStringLiteral("inf"), Qt::CaseInsensitive)) {
+            out += QStringLiteral("inf");
+            i += 3;
+        } else {
+            if (c.isHighSurrogate() && i + 1 < plain.size()) {
+                const char32_t code = QChar::surrogateToUcs4(c, plain[i + 1]);
+                if (QChar::category(code) != QChar::Number_DecimalDigit)
+                    return std::nullopt;
+                out += QChar(u'0' + QChar::digitValue(code));
+                i += 2;
+                continue;
+            }
+            if (c.category() == QChar::Number_DecimalDigit)
+                out += QChar(u'0' + c.digitValue());
+            else if (c == u'-' || c == QChar(0x2212))
+                out += u'-';
+            else if (c == u'+')
+                out += u'+';
+            else if (c == u'e' || c == u'E')
+                out += u'e';
+            else
+                return std::nullopt;
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Reads the text as Qt does in the locale; underflows read as zero.
+std::optional<double> localeNumber(const QString& text, const QLocale& locale) {
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (ok)
+        return value;
+    if (value == 0)
+        return underflowedZero(text, locale);
+    return std::nullopt;
+}
+
 } // namespace
 
 double textToFloat(const QString& text) {
@@ -54,13 +132,16 @@ double textToFloat(const QString& text) {
                                             QRegularExpression::CaseInsensitiveOption);
     if (nanWord.match(trimmed).hasMatch())
         return std::numeric_limits<double>::quiet_NaN();
-    bool ok = false;
-    const double value = locale.toDouble(trimmed, &ok);
-    if (ok)
-        return value;
-    if (value == 0) {
-        if (const auto zero = underflowedZero(trimmed, locale))
-            return *zero;
+    if (const auto value = localeNumber(trimmed, locale))
+        return *value;
+    // Qt writes forms it does not read back in some locales (an exponent "×10^", a sign with
+    // bidirectional marks) and refuses a lowercase exponent in others: the same number in the C
+    // locale's spelling is read instead.
+    if (const auto spelled = inCSpelling(trimmed, locale)) {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        if (const auto value = localeNumber(*spelled, c))
+            return *value;
     }
     throw ConversionError(Numbers::tr("\"%1\" is an invalid float").arg(text));
 }

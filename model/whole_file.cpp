@@ -4,9 +4,31 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
+#include <QFile>
+
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The translation context of the reasons.
+struct WholeFile {
+    Q_DECLARE_TR_FUNCTIONS(WholeFile)
+};
+
+} // namespace
+
+WriteTarget writeTargetOf(const QString& fileName) {
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat info {};
+    if (name.isEmpty() || ::stat(name.constData(), &info) != 0)
+        return WriteTarget::File;
+    if (S_ISDIR(info.st_mode))
+        return WriteTarget::Folder;
+    return S_ISREG(info.st_mode) ? WriteTarget::File : WriteTarget::Special;
+}
 
 bool writeAll(QIODevice& out, const QByteArray& bytes) {
     for (qint64 written = 0; written < bytes.size();) {
@@ -23,9 +45,17 @@ QString writeWholeFile(const QString& fileName, const QByteArray& bytes) {
 }
 
 QString writeWholeFile(const QString& fileName, const std::function<bool(QIODevice&)>& produce) {
+    if (writeTargetOf(fileName) == WriteTarget::Special)
+        return WholeFile::tr("It is not a regular file (a pipe or a device, for example)");
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        // Qt says only "not writable" of an existing file that cannot be written; the system
+        // says why.
+        const QByteArray name = QFile::encodeName(fileName);
+        if (QFile::exists(fileName) && ::access(name.constData(), W_OK) != 0)
+            return qt_error_string(errno);
         return file.errorString();
+    }
     if (!produce(file)) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -276,6 +276,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Cannot save &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is out of range: &quot;%2&quot; is too large a number.</source>
+        <translation>%1 liegt außerhalb des Wertebereichs: „%2“ ist eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends its lines with a carriage return alone; a Fauvelin lesson ends them with a line feed (or CR LF).</source>
+        <translation>„%1“ beendet seine Zeilen nur mit einem Wagenrücklauf; eine Fauvelin-Lektion beendet sie mit einem Zeilenvorschub (oder CR LF).</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last line does not end with a line break.</source>
+        <translation>die Datei ist abgeschnitten: Ihre letzte Zeile endet nicht mit einem Zeilenumbruch.</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>
@@ -1095,6 +1107,13 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is not a regular file (a pipe or a device, for example)</source>
+        <translation>Sie ist keine gewöhnliche Datei (sondern zum Beispiel eine Pipe oder ein Gerät)</translation>
     </message>
 </context>
 </TS>

@@ -58,4 +58,24 @@ TEST(ExportRequest, HelpAndVersionComeBeforeTheValues) {
     EXPECT_EQ(problem, "--every needs a whole number of at least 1");
 }
 
+// The picture module is loaded only for a picture: the command line is read as the tool reads
+// it, so that an option's value (a title "--png") asks for none.
+TEST(ExportRequest, OnlyAPictureOptionAsksForPictures) {
+    const std::pair<std::vector<const char*>, bool> rows[] = {
+        {{"--sample", "--png", "p.png"}, true},
+        {{"--sample", "--svg=p.svg"}, true},
+        {{"--sample", "--title", "--png", "--save", "k.fvl"}, false},
+        {{"--sample", "--note", "--svg", "--csv", "-"}, false},
+        {{"--sample", "--save", "k.fvl", "--captions"}, false},
+        {{"--png", "p.png", "--help"}, false},
+        {{"--png", "p.png", "--bogus"}, false},
+    };
+    for (const auto& [arguments, pictures] : rows) {
+        std::vector<char*> line;
+        for (const char* argument : arguments)
+            line.push_back(const_cast<char*>(argument));
+        EXPECT_EQ(asksForPictures(line), pictures) << arguments[1] << " " << arguments[2];
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "integrator.h"
 #include "phase_plot.h"
+#include "pictures.h"
 #include "plot.h"
 #include "plot_runs.h"
 #include "reference_solution.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <ostream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -258,16 +260,117 @@ TEST(Export, FailedWritesAreReportedAndLeaveNoFile) {
 // Qt reads the command line as UTF-8: a file name with other bytes would come out under
 // another name, so it is refused.
 TEST(Export, AFileNameThatIsNotUtf8IsRefused) {
+    for (const QString option : {"csv", "save"}) {
+        QTemporaryDir folder;
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(
+            "sh",
+            {"-c", QString(R"sh(exec "$0" --sample --%1 "$(printf 'run\377.%1')")sh").arg(option),
+             FAUVELIN_EXPORT});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 3) << option.toStdString();
+        EXPECT_EQ(process.readAllStandardError().toStdString(),
+                  QString("Cannot write \"run\uFFFD.%1\": The name is not valid UTF-8\n")
+                      .arg(option)
+                      .toStdString());
+        EXPECT_EQ(filesIn(folder), QStringList()) << option.toStdString();
+    }
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The tool's own streams by their names, and "-" for the lesson: written in place, so that
+// output appended to a file (">> log.csv") is appended to it, and a pipe receives it.
+TEST(Export, ItsOwnStreamsAreWrittenInPlaceAndAppendedTo) {
+    const Result lesson = exportRun({"--sample", "--save", "-"});
+    ASSERT_EQ(lesson.status, 0) << lesson.err.toStdString();
+    ASSERT_TRUE(lesson.out.startsWith("Fauvelin lesson 1.0\n")) << lesson.out.toStdString();
+    const Result csv = exportRun({"--sample", "--every", "4800"});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    const QString captions = "Predator-prey model: lynx and hare.\n"
+                             "Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028\n";
+
     QTemporaryDir folder;
-    QProcess process;
-    process.setWorkingDirectory(folder.path());
-    process.start(
-        "sh", {"-c", R"sh(exec "$0" --sample --csv "$(printf 'run\377.csv')")sh", FAUVELIN_EXPORT});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 3);
-    EXPECT_EQ(process.readAllStandardError().toStdString(),
-              "Cannot write \"run\uFFFD.csv\": The name is not valid UTF-8\n");
-    EXPECT_EQ(filesIn(folder), QStringList());
+    const QString log = folder.filePath("log.csv");
+    enum class Stream { Output, Error, Pipe };
+    struct Case {
+        QStringList arguments;
+        Stream stream;
+        QString written;
+    };
+    const Case cases[] = {
+        {{"--csv", "/dev/stdout", "--every", "4800"}, Stream::Output, csv.out},
+        {{"--csv", "/proc/self/fd/1", "--every", "4800"}, Stream::Output, csv.out},
+        {{"--csv", "/dev/fd/2", "--every", "4800"}, Stream::Error, csv.out},
+        {{"--save", "/dev/stdout", "--captions"}, Stream::Output, lesson.out + captions},
+        {{"--save", "/dev/stderr"}, Stream::Error, lesson.out},
+        {{"--save", "/dev/stdout"}, Stream::Pipe, lesson.out},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        {
+            QFile earlier(log);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("EARLIER\n");
+        }
+        const Result r =
+            exportRun(QStringList{"--sample"} + c.arguments, "C.UTF-8", [&](QProcess& p) {
+                p.setWorkingDirectory(folder.path());
+                if (c.stream == Stream::Output)
+                    p.setStandardOutputFile(log, QIODevice::Append);
+                if (c.stream == Stream::Error)
+                    p.setStandardErrorFile(log, QIODevice::Append);
+            });
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        if (c.stream == Stream::Pipe) {
+            EXPECT_EQ(r.out.toStdString(), c.written.toStdString());
+        } else {
+            EXPECT_EQ(contents(log).toStdString(), ("EARLIER\n" + c.written).toStdString());
+        }
+        EXPECT_EQ(filesIn(folder), QStringList{"log.csv"});
+    }
+}
+
+// An existing pipe, reached by its name or through a symbolic link, is written as a stream
+// by every output, the lesson file too, and stays a pipe.
+TEST(Export, APipeIsWrittenAsAStreamAndNeverReplaced) {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = folder.filePath("link");
+    ASSERT_TRUE(QFile::link(pipe, link));
+    const Result lesson = exportRun({"--sample", "--save", "-"});
+    const Result csv = exportRun({"--sample", "--every", "4800"});
+    struct Case {
+        QStringList arguments;
+        QString written;
+    };
+    const Case cases[] = {
+        {{"--save", pipe}, lesson.out},
+        {{"--save", link}, lesson.out},
+        {{"--csv", pipe, "--every", "4800"}, csv.out},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess reader;
+        reader.start("cat", {pipe});
+        ASSERT_TRUE(reader.waitForStarted());
+        const Result r = exportRun(QStringList{"--sample"} + c.arguments);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        if (!reader.waitForFinished(10000))
+            reader.kill();
+        reader.waitForFinished();
+        EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).toStdString(),
+                  c.written.toStdString());
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 // A small disk of its own (a tmpfs, which only root can mount): a file that does not fit is
@@ -444,6 +547,9 @@ TEST(Export, LessonFilesThatCannotBeUsedStopTheRun) {
         {{"--sample", "--open", bad}, 64, "--sample and --open cannot be given together"},
         {{"--sample", "--prey", "12x", "--save", kept}, 3, "\"12x\" is an invalid float"},
         {{"--sample", "--interval", "soon", "--save", kept}, 3, "\"soon\" is an invalid float"},
+        {{"--sample", "--years", "3", "--save", kept},
+         2,
+         "Time period must be greater than or equal to 5 years"},
         {{"--sample", "--save", folder.filePath("no/such/folder.fvl")},
          3,
          QString("Cannot save \"%1\": ").arg(folder.filePath("no/such/folder.fvl"))},
@@ -532,4 +638,72 @@ TEST(Export, WithoutItsPictureModuleOnlyPicturesFail) {
         << picture.err.toStdString();
     EXPECT_TRUE(picture.err.contains("fauvelin-export-pictures.so")) << picture.err.toStdString();
     EXPECT_FALSE(QFile::exists(png));
+}
+
+// A picture module that is not this build's own is checked before anything in it runs: cut
+// short, of another layout of the request, of another commit, or with an entry that gives
+// nothing, it ends a picture with a message and status 3, never a crash. A title "--png" asks
+// for no picture and loads no module.
+TEST(Export, APictureModuleNotOfThisBuildIsRefused) {
+    QTemporaryDir folder;
+    const QString tool = folder.filePath("bin/fauvelin-export");
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("bin")));
+    ASSERT_TRUE(QFile::copy(FAUVELIN_EXPORT, tool));
+    const QString module = QDir(folder.filePath("bin"))
+                               .filePath(QDir(QFileInfo(FAUVELIN_EXPORT).path())
+                                             .relativeFilePath(FAUVELIN_PICTURE_MODULE_FILE));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(module).path()));
+    const auto run = [&tool](const QStringList& arguments) {
+        QProcess process;
+        process.start(tool, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return Result{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                      QString::fromUtf8(process.readAllStandardOutput()),
+                      QString::fromUtf8(process.readAllStandardError())};
+    };
+    const QString lesson = folder.filePath("title.fvl");
+    const Result titled = run({"--sample", "--title", "--png", "--save", lesson});
+    EXPECT_EQ(titled.status, 0) << titled.err.toStdString();
+    EXPECT_TRUE(contents(lesson).contains("\ntitle = --png\n"));
+
+    QByteArray real = contents(FAUVELIN_PICTURE_MODULE_FILE);
+    const QString others = FVL_OTHER_PICTURE_MODULES;
+    const auto builtAs = [](const std::string& identity) {
+        return QString("it was built as \"%1\", this tool as \"%2\"")
+            .arg(QString::fromStdString(identity), QString::fromStdString(pictureModuleIdentity()));
+    };
+    const PictureModuleLayout wider{.request = sizeof(PictureRequest) + sizeof(double)};
+    struct Case {
+        const char* what;
+        QByteArray module;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"cut short", real.left(real.size() / 2),
+         "the file is not whole (cut short?): it is not a loadable module"},
+        {"cut inside its last section", real.left(real.size() - 1),
+         "the file is not whole (cut short?): it is not a loadable module"},
+        {"another layout", contents(others + "/picture_module_other_layout.so"),
+         builtAs(pictureModuleIdentity(FAUVELIN_BUILD_ID, wider))},
+        {"another commit", contents(others + "/picture_module_other_commit.so"),
+         builtAs(pictureModuleIdentity("0123456789abcdef0123456789abcdef01234567"))},
+        {"an entry giving nothing", contents(others + "/picture_module_null_entry.so"),
+         "its entry gives nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(module);
+        QFile file(module);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.module);
+        file.close();
+        const QString png = folder.filePath("plot.png");
+        const Result r = run({"--sample", "--png", png});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_TRUE(
+            r.err.startsWith("fauvelin-export: cannot load the picture module " + module + ": "))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.reason)) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(png));
+    }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the lesson file reader, as a file from anywhere may reach it. Every
 // input is refused with a LessonFileError or read into a lesson that is written back to the
-// same text, and whose edit texts, in a decimal-point and a decimal-comma locale, read back to
-// the same lesson: anything else (another exception, a differing text) ends the run.
+// same text, and whose edit texts, in a decimal-point, a decimal-comma and a few locales of
+// their own number forms, read back to the same lesson: anything else (another exception, a
+// differing text) ends the run.
 
 #include "lesson_file.h"
 #include "lesson_panel.h"
@@ -40,8 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text = lessonFileText(lesson);
     check(lessonFileText(parseLessonFile(text, "again.fvl")) == text);
 
-    for (QLocale::Language language : {QLocale::English, QLocale::German}) {
-        QLocale::setDefault(QLocale(language));
+    // A decimal point, a decimal comma, and locales whose numbers Qt writes in forms of their
+    // own: an exponent "×10^" and a minus U+2212 (Swedish, Estonian), Arabic digits, signs in
+    // bidirectional marks.
+    for (const char* locale : {"en_US", "de_DE", "sv_SE", "et_EE", "ar_EG", "fa_IR", "he_IL"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         TextPanel panel;
         for (const auto& [edit, editText] : lessonTexts(lesson))
             panel.texts[edit] = editText;

@@ -6,8 +6,11 @@
 #include "version.h"
 #include "windows_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 
 #include <limits>
 #include <optional>
@@ -139,6 +142,61 @@ TEST(HelpFiles, WorkingDirectoryWinsThenTheProgramsFolders) {
     ASSERT_TRUE(QDir(first.path()).mkdir("help3.txt"));
     EXPECT_THROW(files.read("help3.txt"), FileOpenError);
     EXPECT_THROW(files.read("help4.txt"), FileOpenError);
+}
+
+// Under German the texts are looked for in de/ of each place, then beside it: a file named "de"
+// in the working directory, a folder in place of a text and a pipe give way to the installed
+// texts, never hide them.
+TEST(HelpFiles, AStrayFileOrFolderNeverHidesTheInstalledTexts) {
+    QTemporaryDir installed;
+    ASSERT_TRUE(QDir(installed.path()).mkdir("de"));
+    writeFile(installed.filePath("de/help1.txt"), "installiert");
+    writeFile(installed.filePath("help2.txt"), "installed");
+    const auto stray = [](const QString& folder, const QString& name, char kind) {
+        const QString path = QDir(folder).filePath(name);
+        if (kind == 'f')
+            writeFile(path, "stray");
+        else if (kind == 'd')
+            QDir(folder).mkpath(name);
+        else if (QDir(folder).mkpath(QFileInfo(name).path()))
+            ::mkfifo(QFile::encodeName(path).constData(), 0600);
+    };
+    struct Case {
+        const char* what;
+        const char* name;
+        char kind; // f: a file, d: a folder, p: a pipe
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a file named de", "de", 'f', "help1.txt", "installiert"},
+        {"a file named de", "de", 'f', "help2.txt", "installed"},
+        {"a folder in place of the German text", "de/help1.txt", 'd', "help1.txt", "installiert"},
+        {"a pipe in place of the German text", "de/help1.txt", 'p', "help1.txt", "installiert"},
+        {"a folder in place of the text", "help2.txt", 'd', "help2.txt", "installed"},
+        {"a pipe in place of the text", "help2.txt", 'p', "help2.txt", "installed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir working;
+        stray(working.path(), c.name, c.kind);
+        const HelpFiles files({working.path(), installed.path()}, "de_DE");
+        try {
+            EXPECT_EQ(files.read(c.text), c.expected);
+        } catch (const FileOpenError& e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+    }
+    // Without installed texts, a file named "de" is not where a German text was looked for.
+    QTemporaryDir working;
+    writeFile(working.filePath("de"), "stray");
+    try {
+        HelpFiles({working.path()}, "de").read("help1.txt");
+        ADD_FAILURE() << "read";
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(e.message(), "Cannot open file \"help1.txt\". No such file in the working "
+                               "directory or the program's folders.");
+    }
 }
 
 // What a help file can be besides a text: each ends at once in a message naming the file, and

@@ -122,7 +122,7 @@ TEST(LessonFile, ReadsWhatAPersonMayWrite) {
                             "logistic = off\n"
                             "alternate = on\n"
                             "interval-ms = +250\n"
-                            "shape-of-things = to come";
+                            "shape-of-things = to come\n";
     const Lesson read = parseLessonFile(text, "hand.fvl");
     EXPECT_EQ(read.years, 50);
     EXPECT_EQ(read.prey, 40);
@@ -262,6 +262,46 @@ TEST(LessonPanel, EditTextsKeepTheBitsInEveryLocale) {
             SCOPED_TRACE(text.toStdString());
             EXPECT_EQ(text, expected);
             EXPECT_EQ(bits(textToFloat(text)), bits(c.value));
+        }
+    }
+}
+
+// Some locales write forms that Qt does not read back (an exponent "×10^", a sign inside
+// bidirectional marks, digits of their own): what the program puts in an edit reads back in the
+// same locale, in every locale Qt has.
+TEST(LessonPanel, EditTextsReadBackInEveryLocaleQtHas) {
+    const double values[] = {
+        2.0000000000000002e-05,
+        0.00002,
+        1e-300,
+        4.9406564584124654e-324,
+        2.2250738585072009e-308,
+        -2.5e-7,
+        1e21,
+        -1.7976931348623157e308,
+        0.1 + 0.2,
+        -1.0 / 3,
+        123456789.12345679,
+        -0.0,
+        35,
+        -kInf,
+    };
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 300);
+    int refused = 0;
+    for (const QLocale& locale : locales) {
+        LocaleScope scope{locale};
+        for (const double value : values) {
+            const QString text = editText(value);
+            try {
+                EXPECT_EQ(bits(textToFloat(text)), bits(value))
+                    << locale.name().toStdString() << " " << text.toStdString();
+            } catch (const ConversionError&) {
+                ADD_FAILURE() << locale.name().toStdString() << " refuses " << text.toStdString();
+                if (++refused > 20)
+                    return;
+            }
         }
     }
 }

@@ -55,6 +55,12 @@ const FloatCase kFloatCases[] = {
     {"GermanDecimalPoint", QLocale::German, "0.55", std::nullopt},
     {"GermanGroupSeparator", QLocale::German, "1.000", std::nullopt},
     {"GermanMinusInf", QLocale::German, "-Inf", -std::numeric_limits<double>::infinity()},
+    {"SwedishLowercaseExponent", QLocale::Swedish, "2,5e-3", 0.0025},
+    {"SwedishTimesTenAsShown", QLocale::Swedish, "2×10^−05", 2e-5},
+    {"SwedishDecimalPoint", QLocale::Swedish, "2.5e-3", std::nullopt},
+    {"SwedishGroupSeparator", QLocale::Swedish, "1 000", std::nullopt},
+    {"EstonianLowercaseExponent", QLocale::Estonian, "1e1", 10},
+    {"LithuanianTimesTen", QLocale::Lithuanian, "1×10^1", 10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextToFloat, ::testing::ValuesIn(kFloatCases),
@@ -89,10 +95,11 @@ struct Spelling {
 };
 
 // Every number text, in every locale Qt knows, reads as the number written or is refused with
-// the conversion error; it never becomes another number. Qt takes no exponent at all in some
-// locales and not the bidirectional marks of some locales' signs: what it refuses stays
-// refused. An underflowing number reads as zero exactly when its twin of the same spelling,
-// whose value is in range, reads.
+// the conversion error; it never becomes another number. A number reads in every spelling: the
+// locale's exponent mark (the "×10^" of Swedish, the "اس" of Arabic) as well as "e" and "E" in
+// any locale, its signs with their bidirectional marks as well as ASCII ones. An underflowing
+// number reads as zero exactly when its twin of the same spelling, whose value is in range,
+// reads.
 TEST(TextToFloat, EveryLocaleReadsNumbersAsWrittenOrRefusesThem) {
     struct Row {
         QString text;
@@ -158,11 +165,7 @@ TEST(TextToFloat, EveryLocaleReadsNumbersAsWrittenOrRefusesThem) {
                     const bool twinReads = read(spelling.of(locale, row.twin)).has_value();
                     EXPECT_EQ(outcome(value), twinReads ? outcome(row.value) : "refused") << where;
                 } else if (!value) {
-                    // Plain numbers in ASCII signs, and unsigned ones in any digits, always read.
-                    const bool plain = !row.text.contains(u'e') &&
-                                       (!spelling.localDigits || !row.text.contains(u'-')) &&
-                                       !row.text.contains(u'+');
-                    EXPECT_FALSE(row.value && plain) << where << " is refused";
+                    EXPECT_FALSE(row.value) << where << " is refused";
                 } else {
                     EXPECT_EQ(outcome(value), outcome(row.value)) << where;
                 }

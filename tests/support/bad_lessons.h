@@ -75,7 +75,16 @@ inline std::vector<BadLesson> makeBadLessons(const QString& folder) {
     p = file("truncated.fvl", kSampleLesson.left(kSampleLesson.indexOf("capacity")));
     add("truncated", p, QStringLiteral("\"%1\" has no line for capacity.").arg(p));
     p = file("cut.fvl", kSampleLesson.left(kSampleLesson.indexOf("predator-death") + 12));
-    add("cut in a line", p, at(p, 10, "\"predator-dea\" is not of the form \"key = value\"."));
+    add("cut in a line", p,
+        at(p, 10, "the file is cut short: its last line does not end with a line break."));
+    p = file("cut-interval.fvl", kSampleLesson.left(kSampleLesson.size() - 3));
+    add("cut in the last value", p,
+        at(p, 16, "the file is cut short: its last line does not end with a line break."));
+    p = file("cr.fvl", QByteArray(kSampleLesson).replace('\n', '\r'));
+    add("carriage returns alone", p,
+        QStringLiteral("\"%1\" ends its lines with a carriage return alone; a Fauvelin lesson "
+                       "ends them with a line feed (or CR LF).")
+            .arg(p));
     p = file("newer.fvl", replaced("Fauvelin lesson 1.0", "Fauvelin lesson 3.1"));
     add("newer version", p,
         QStringLiteral("\"%1\" was written by a newer Fauvelin (lesson format 3.1); this one reads "
@@ -99,7 +108,10 @@ inline std::vector<BadLesson> makeBadLessons(const QString& folder) {
     p = file("latin1.fvl", replaced("prey-name = hare", "prey-name = h\xe4sin"));
     add("invalid UTF-8", p, at(p, 4, "the text is not UTF-8."));
     p = file("huge.fvl", replaced("prey = 35", "prey = 1e999"));
-    add("1e999", p, at(p, 5, "prey must be a number, not \"1e999\"."));
+    add("1e999", p, at(p, 5, "prey is out of range: \"1e999\" is too large a number."));
+    p = file("long.fvl", replaced("years = 20", "years = 99999999999"));
+    add("years beyond an integer", p,
+        at(p, 13, "years is out of range: \"99999999999\" is too large a number."));
     p = file("comma.fvl", replaced("prey-growth = 0.55", "prey-growth = 0,55"));
     add("decimal comma", p, at(p, 6, "prey-growth must be a number, not \"0,55\"."));
     p = file("years.fvl", replaced("years = 20", "years = 20.5"));
