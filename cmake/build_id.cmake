@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUT, a header naming the commit of the source tree SOURCE that the export tool and its
 # picture module are built from ("-dirty" with changes not committed; "unknown" outside git).
 # The file is rewritten only when the name changes, so that an unchanged tree rebuilds nothing.

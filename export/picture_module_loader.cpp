@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_module_loader.h"
+#include "file_descriptor.h"
 
 #include <QString>
 
@@ -37,20 +39,7 @@ QString text(const char* reason) {
     return QString::fromLatin1(reason);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+using Descriptor = FileDescriptor;
 
 // Whether [offset, offset + length) lies inside a file of `size` bytes.
 bool inside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bounded_file.h"
+#include "file_descriptor.h"
 
 #include <QFile>
 
@@ -27,20 +28,7 @@ BoundedRead::Outcome kindOf(const struct stat& info) {
     return S_ISREG(info.st_mode) ? BoundedRead::Outcome::Read : BoundedRead::Outcome::NotRegular;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+using Descriptor = FileDescriptor;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture modules that are not the tool's own, for the tool's check of the module it loads:
 // one built with another layout of the request (FVL_OTHER_LAYOUT), one of another commit
 // (FVL_OTHER_COMMIT), and one of this build whose entry gives nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's settings come only from regular files.
 
 #include "settings_file.h"

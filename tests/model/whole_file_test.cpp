@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written whole or not at all, and targets that are no regular file.
 
 #include "lesson_file.h"
