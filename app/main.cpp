@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
         return answerCommandLine(line);
     }
 
+    dropUnusableScaleFactor();
     const std::unique_ptr<QApplication> application = openWindowSystem(argc, argv);
     describeProgram();
     keepFocusVisible();

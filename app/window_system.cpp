@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QTranslator>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -90,4 +91,21 @@ std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
     qInstallMessageHandler(previousHandler);
     replayHeldMessages();
     return application;
+}
+
+bool usableScaleFactor(const QByteArray& value) {
+    bool ok = false;
+    const double scale = value.trimmed().toDouble(&ok);
+    return ok && std::isfinite(scale) && scale > 0 && scale <= 100;
+}
+
+void dropUnusableScaleFactor() {
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    const QByteArray value = qgetenv("QT_SCALE_FACTOR");
+    if (usableScaleFactor(value))
+        return;
+    std::fprintf(stderr, "fauvelin: QT_SCALE_FACTOR=%s is not a scale factor; it is ignored\n",
+                 value.constData());
+    qunsetenv("QT_SCALE_FACTOR");
 }

@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "qt_printers.h"
 #include "version.h"
+#include "window_system.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,6 +15,14 @@
 namespace {
 
 using Action = CommandLine::Action;
+
+// QT_SCALE_FACTOR=0 or nan left Qt with no screen to place a window on.
+TEST(ScaleFactor, OnlyAFinitePositiveScaleIsUsed) {
+    for (const char* usable : {"1", "1.25", " 2 ", "0.5"})
+        EXPECT_TRUE(usableScaleFactor(usable)) << usable;
+    for (const char* unusable : {"0", "-1", "nan", "inf", "", "x", "1e9"})
+        EXPECT_FALSE(usableScaleFactor(unusable)) << unusable;
+}
 
 TEST(CommandLineReading, EachArgumentAsksWhatItSays) {
     const struct {
