@@ -264,11 +264,15 @@ public:
         // A key of a later version: what this version knows is read all the same.
     }
 
-    void finish() const {
+    void finish() {
         for (const Key& known : kKeys)
             if (known.required && seen_.count(known.name) == 0)
                 fail(LessonFile::tr("\"%1\" has no line for %2.")
                          .arg(file_, QLatin1String(known.name)));
+        if (const QString tooLong = noteTooLong(lesson_.note); !tooLong.isEmpty()) {
+            setLine(seen_.at("note"));
+            failAt(tooLong);
+        }
     }
 
 private:
@@ -408,7 +412,15 @@ Lesson readLessonFile(const QString& path) {
     throw LessonFileError(LessonFile::tr("Cannot read \"%1\": %2.").arg(file, read.reason));
 }
 
+QString noteTooLong(const QString& note) {
+    if (note.size() <= kLessonNoteLimit)
+        return {};
+    return LessonFile::tr("the note is longer than %1 characters.").arg(kLessonNoteLimit);
+}
+
 void writeLessonFile(const QString& path, const Lesson& lesson) {
+    if (const QString tooLong = noteTooLong(lesson.note); !tooLong.isEmpty())
+        throw LessonFileError(LessonFile::tr("Cannot save \"%1\": %2").arg(shown(path), tooLong));
     QString reason = writeWholeFile(path, lessonFileText(lesson));
     if (reason.isEmpty())
         return;

@@ -48,6 +48,13 @@ public:
 // A lesson file is a few hundred bytes; anything beyond this is not one.
 constexpr qint64 kLessonFileLimit = 1024 * 1024;
 
+// A note for the class is a few paragraphs: a longer one would take the window a long time to
+// show whenever the pointer rests on the field.
+constexpr qsizetype kLessonNoteLimit = 4000;
+
+// The message for a note longer than kLessonNoteLimit characters, or empty.
+QString noteTooLong(const QString& note);
+
 // The lesson as its file holds it: UTF-8 text, the format's name and version on the first line,
 // then one "key = value" a line; numbers in the shortest form that reads back as the same
 // double, with a full stop, whatever the locale. A lesson without saturating predation and

@@ -288,6 +288,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>the file is cut short: its last line does not end with a line break.</source>
         <translation>die Datei ist abgeschnitten: Ihre letzte Zeile endet nicht mit einem Zeilenumbruch.</translation>
     </message>
+    <message>
+        <source>the note is longer than %1 characters.</source>
+        <translation>die Notiz ist länger als %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>

@@ -171,6 +171,17 @@ TEST(LessonFile, TheSecondWeeksSettingsTakeFormatTwo) {
     }
 }
 
+TEST(LessonFile, ANoteOf4000CharactersIsReadAndWritten) {
+    Lesson lesson = parseLessonFile(
+        QByteArray(kSampleLesson).replace("note =", "note = " + QByteArray(4000, 'x')), "n.fvl");
+    EXPECT_EQ(lesson.note.size(), 4000);
+    QTemporaryDir folder;
+    EXPECT_NO_THROW(writeLessonFile(folder.filePath("n.fvl"), lesson));
+    lesson.note += u'x';
+    EXPECT_THROW(writeLessonFile(folder.filePath("m.fvl"), lesson), LessonFileError);
+    EXPECT_FALSE(QFile::exists(folder.filePath("m.fvl")));
+}
+
 TEST(LessonFile, AFileOfOneMiBIsRead) {
     QTemporaryDir folder;
     const QString path = folder.filePath("limit.fvl");

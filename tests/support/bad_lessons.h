@@ -105,6 +105,8 @@ inline std::vector<BadLesson> makeBadLessons(const QString& folder) {
     p = file("over.fvl", paddedLesson(1024 * 1024 + 1));
     add("1 MiB and a byte", p,
         QStringLiteral("\"%1\" is larger than 1 MiB: it is not a Fauvelin lesson.").arg(p));
+    p = file("long-note.fvl", replaced("note =", "note = " + QByteArray(4001, 'x')));
+    add("a note of 4001 characters", p, at(p, 3, "the note is longer than 4000 characters."));
     p = file("latin1.fvl", replaced("prey-name = hare", "prey-name = h\xe4sin"));
     add("invalid UTF-8", p, at(p, 4, "the text is not UTF-8."));
     p = file("huge.fvl", replaced("prey = 35", "prey = 1e999"));
