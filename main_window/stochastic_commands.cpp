@@ -84,6 +84,7 @@ void StochasticCommands::mSettingsSeedClick() {
 
 void StochasticCommands::clear() {
     stochasticStartPending_ = false;
+    computing_.reset();
     stochasticJob_->cancel();
     stochasticNote_.reset();
     laStochastic->hide();
@@ -96,6 +97,12 @@ void StochasticCommands::withStochasticRun(const ParameterSet& parameters, qint3
         use(stochasticLast_->second);
         return;
     }
+    if (computing_ && computing_->key == key) {
+        computing_->waiting->push_back(use);
+        return;
+    }
+    const auto waiting = std::make_shared<std::vector<Use>>(std::vector<Use>{use});
+    computing_ = Computing{key, waiting};
     const qint32 years = std::max(parameters.Years, 1);
     auto* progress = new QProgressDialog(tr("Computing the stochastic run…"), tr("Cancel"), 0,
                                          10 * years, controls_.window);
@@ -113,23 +120,27 @@ void StochasticCommands::withStochasticRun(const ParameterSet& parameters, qint3
     poll->start(kProgressPollMs);
 
     job->start(parameters, steps, StochasticSeed, StochasticMaxEvents,
-               [this, key, use, progress = QPointer(progress)](StochasticJob::Outcome outcome) {
+               [this, key, waiting, progress = QPointer(progress)](StochasticJob::Outcome outcome) {
                    // The dialog may be running this very call from its own event processing.
                    if (progress) {
                        progress->hide();
                        progress->deleteLater();
                    }
+                   if (computing_ && computing_->waiting == waiting)
+                       computing_.reset();
                    runHandler(dialogs_, [&] {
                        if (outcome.error) {
                            // What waits for the run goes on as after a cancelled one.
                            StochasticRun none;
                            none.end = StochasticEnd::Cancelled;
-                           use(none);
+                           for (const Use& waiter : *waiting)
+                               waiter(none);
                            std::rethrow_exception(outcome.error);
                        }
                        if (outcome.run.end != StochasticEnd::Cancelled)
                            stochasticLast_.emplace(key, outcome.run);
-                       use(outcome.run);
+                       for (const Use& waiter : *waiting)
+                           waiter(outcome.run);
                    });
                });
 }

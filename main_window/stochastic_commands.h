@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -95,6 +96,14 @@ private:
         bool operator==(const StochasticKey&) const = default;
     };
     std::optional<std::pair<StochasticKey, StochasticRun>> stochasticLast_;
+    // The run being computed and everything that waits for it: Graph pressed while Start's run
+    // is computing (or the other way round) waits for the same run instead of restarting it.
+    using Use = std::function<void(const StochasticRun&)>;
+    struct Computing {
+        StochasticKey key;
+        std::shared_ptr<std::vector<Use>> waiting;
+    };
+    std::optional<Computing> computing_;
     std::unique_ptr<StochasticJob> stochasticJob_;
     bool stochasticStartPending_ = false; // Start waits for a run; File > New drops it
     // What the field's note tells of the stochastic run it plays; nullopt for an Euler run.

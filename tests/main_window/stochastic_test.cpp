@@ -136,6 +136,24 @@ TEST_F(Stochastic, TheRunIsComputedOffTheWindowsThreadAndCanBeDropped) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// Graph pressed while Start's run is still computing waits for the same run: both the field
+// and the graph get it, and it is computed once.
+TEST_F(Stochastic, GraphRightAfterStartKeepsTheStart) {
+    // The sample with ten thousand times the animals: tens of millions of events, so that
+    // Graph comes while the run computes.
+    main->edPrey->setText("350000");
+    main->edPredator->setText("50000");
+    main->edPredationRate->setText("0.0000026");
+    main->edPredatorGrowthRate->setText("0.0000028");
+    main->btStart->click();
+    ASSERT_FALSE(main->btStart->isEnabled()) << "the run is still computing";
+    main->btGraph->click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return graph->isVisible(); }, kRunTimeoutMs));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return runState() == "Running"; }, 2000))
+        << runState().toStdString();
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(Stochastic, TheFieldNamesTheSeedAndTheSpeciesThatDiesOut) {
     useLogisticGrowth("200"); // the hares stay few enough to show once the lynx are gone
     main->edPredator->setText("1");
