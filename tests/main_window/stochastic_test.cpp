@@ -132,7 +132,8 @@ TEST_F(Stochastic, TheRunIsComputedOffTheWindowsThreadAndCanBeDropped) {
     main->edPrey->setText("2000");
     main->edPredator->setText("300");
     main->btStart->click();
-    QTRY_COMPARE_WITH_TIMEOUT(runState(), QString("Running"), kRunTimeoutMs);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return runState() == "Running"; }, kRunTimeoutMs))
+        << runState().toStdString();
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -180,7 +181,7 @@ TEST_F(Stochastic, OffAgainStartPlaysTheEulerRun) {
 
 TEST_F(Stochastic, GraphDrawsTheRunOverTheDeterministicOne) {
     main->btGraph->click();
-    QTRY_VERIFY_WITH_TIMEOUT(graph->isVisible(), kRunTimeoutMs);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return graph->isVisible(); }, kRunTimeoutMs));
     EXPECT_TRUE(graph->stLV->text().endsWith("stochastic run, seed 1"))
         << graph->stLV->text().toStdString();
     const QImage& bitmap = graph->plotBitmap();
