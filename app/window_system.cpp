@@ -96,7 +96,7 @@ std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
 bool usableScaleFactor(const QByteArray& value) {
     bool ok = false;
     const double scale = value.trimmed().toDouble(&ok);
-    return ok && std::isfinite(scale) && scale > 0 && scale <= 100;
+    return ok && std::isfinite(scale) && scale >= 0.1 && scale <= 20;
 }
 
 void dropUnusableScaleFactor() {

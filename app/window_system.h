@@ -12,8 +12,9 @@ class QByteArray;
 // started.
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv);
 
-// Whether the text of QT_SCALE_FACTOR is a scale Qt can lay windows out at: a finite number
-// above 0 (0 or "nan" leave Qt without a screen to place a window on).
+// Whether the text of QT_SCALE_FACTOR is a scale Qt can lay windows out at, from 0.1 to 20
+// (0 or "nan" leave Qt without a screen to place a window on; a tiny one makes a screen too
+// large for its coordinates).
 bool usableScaleFactor(const QByteArray& value);
 
 // Drops a QT_SCALE_FACTOR that is not usable, saying so on standard error, so that the

@@ -20,7 +20,7 @@ using Action = CommandLine::Action;
 TEST(ScaleFactor, OnlyAFinitePositiveScaleIsUsed) {
     for (const char* usable : {"1", "1.25", " 2 ", "0.5"})
         EXPECT_TRUE(usableScaleFactor(usable)) << usable;
-    for (const char* unusable : {"0", "-1", "nan", "inf", "", "x", "1e9"})
+    for (const char* unusable : {"0", "-1", "nan", "inf", "", "x", "1e9", "1e-9", "0.01"})
         EXPECT_FALSE(usableScaleFactor(unusable)) << unusable;
 }
 
