@@ -32,6 +32,25 @@ QString option(const char* name) {
     return QString::fromLatin1(name);
 }
 
+// The names --sweep takes, as the parameter line writes them.
+struct SweptName {
+    const char* name;
+    core::SweptParameter parameter;
+};
+constexpr SweptName kSweptNames[] = {
+    {"a", core::SweptParameter::PreyGrowthRate},
+    {"b", core::SweptParameter::PredationRate},
+    {"c", core::SweptParameter::PredatorDeathRate},
+    {"d", core::SweptParameter::PredatorGrowthRate},
+    {"e", core::SweptParameter::PredationEfficiency},
+    {"K", core::SweptParameter::CarryingCapacity},
+    {"h", core::SweptParameter::HandlingTime},
+    {"qN", core::SweptParameter::PreyHarvestRate},
+    {"qP", core::SweptParameter::PredatorHarvestRate},
+    {"N0", core::SweptParameter::Prey0},
+    {"P0", core::SweptParameter::Predator0},
+};
+
 } // namespace
 
 std::optional<QString> ExportRequest::output(ExportOutput wanted) const {
@@ -52,8 +71,8 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
         parser.addOption(QCommandLineOption(option(edit.name), {}, QStringLiteral("text")));
     for (const char* flag : {"logistic", "alternate", "sample", "reference", "help", "version"})
         parser.addOption(QCommandLineOption(option(flag)));
-    for (const char* name :
-         {"every", "stochastic", "open", "title", "note", "interval", "view", "scale"})
+    for (const char* name : {"every", "stochastic", "open", "title", "note", "interval", "view",
+                             "scale", "sweep", "transient"})
         parser.addOption(QCommandLineOption(option(name), {}, QStringLiteral("value")));
     for (const OutputOption& output : kOutputOptions)
         parser.addOption(output.takesFile
@@ -66,9 +85,12 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
         problem = parser.errorText();
         return request;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        problem =
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+    // Only --sweep takes more than one value: FROM TO STEPS after its NAME.
+    const QStringList positional = parser.positionalArguments();
+    const bool sweep = parser.isSet(QStringLiteral("sweep"));
+    if (!positional.isEmpty() && !(sweep && positional.size() == 3)) {
+        problem = sweep ? QStringLiteral("--sweep needs NAME FROM TO STEPS")
+                        : QStringLiteral("unexpected argument \"%1\"").arg(positional.first());
         return request;
     }
     request.help = parser.isSet(QStringLiteral("help"));
@@ -129,12 +151,40 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
         if (parser.isSet(option(name)))
             *field = parser.value(option(name));
     request.reference = parser.isSet(QStringLiteral("reference"));
+    if (sweep) {
+        if (positional.size() != 3) {
+            problem = QStringLiteral("--sweep needs NAME FROM TO STEPS");
+            return request;
+        }
+        const QString name = parser.value(QStringLiteral("sweep"));
+        const auto known = std::ranges::find_if(
+            kSweptNames, [&](const SweptName& n) { return name == QLatin1String(n.name); });
+        bool ok = false;
+        const int values = positional[2].toInt(&ok);
+        if (known == std::end(kSweptNames)) {
+            problem = QStringLiteral("--sweep sweeps one of a, b, c, d, e, K, h, qN, qP, N0, P0");
+            return request;
+        }
+        if (!ok || values < 2 || values > 10000) {
+            problem = QStringLiteral("--sweep needs a whole number of steps from 2 to 10000");
+            return request;
+        }
+        request.sweep = SweepOption{known->parameter, positional[0], positional[1], values, {}};
+        if (parser.isSet(QStringLiteral("transient")))
+            request.sweep->transient = parser.value(QStringLiteral("transient"));
+    }
     for (const OutputOption& output : kOutputOptions)
         if (parser.isSet(option(output.name)))
             request.outputs.emplace_back(
                 output.output, output.takesFile ? parser.value(option(output.name)) : QString());
     if (request.outputs.empty())
         request.outputs.emplace_back(ExportOutput::Csv, QStringLiteral("-"));
+    if (request.sweep && (request.stochasticSeed || request.reference ||
+                          request.output(ExportOutput::Png) || request.output(ExportOutput::Svg))) {
+        problem = QStringLiteral("--sweep writes its table with --csv; it takes no --stochastic, "
+                                 "--reference, --png or --svg");
+        return request;
+    }
     return request;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/sweep.h"
+
 #include "parameters.h"
 #include "plot_view.h"
 
@@ -33,6 +35,14 @@ inline constexpr OutputOption kOutputOptions[] = {
     {"csv", ExportOutput::Csv, true, false},
 };
 
+// --sweep NAME FROM TO STEPS [--transient YEARS]: the values as typed, read with the panel.
+struct SweepOption {
+    core::SweptParameter parameter;
+    QString from, to;
+    int values = 0;
+    std::optional<QString> transient; // half the period when not given
+};
+
 struct ExportRequest {
     bool help = false;
     bool version = false;
@@ -45,6 +55,7 @@ struct ExportRequest {
     bool alternate = false;
     bool saturating = false; // --holling
     bool harvest = false;    // --harvest-prey, --harvest-predator
+    std::optional<SweepOption> sweep;
 
     // What --save writes beside the panel.
     std::optional<QString> title, note, interval;

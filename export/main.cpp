@@ -8,6 +8,7 @@
 #include "integrator.h"
 #include "lesson_file.h"
 #include "lesson_panel.h"
+#include "numbers.h"
 #include "picture_module_loader.h"
 #include "pictures.h"
 #include "reference_solution.h"
@@ -29,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -61,6 +63,15 @@ Parameter panel (each option is the text of one edit, read in the user's locale)
                           in years per prey caught
   --harvest-prey NUMBER   harvesting, with the prey's harvest rate q_N per year
   --harvest-predator NUMBER  harvesting, with the predators' harvest rate q_P per year
+
+Parameter sweep:
+  --sweep NAME FROM TO STEPS  run the model at STEPS values of one parameter (a, b, c, d, e,
+                          K, h, qN, qP, N0 or P0) from FROM to TO, the others as the panel
+                          has them, and write for each value the lowest and highest prey and
+                          predators after the transient, the equilibrium with its stability
+                          and the period of a cycle, as CSV (--csv, standard output by default)
+  --transient YEARS       the years at the start of each run the sweep leaves out
+                          (half the period by default)
   --sample                start from the sample set (hare and lynx); options override it
   --open FILE             start from a lesson file (.fvl): its panel and both settings;
                           options override it
@@ -295,7 +306,22 @@ struct ModelRun {
     qint32 steps = 0;
     TSimulationValues times, preys, predators;
     std::optional<ReferenceSolution> reference;
+    std::optional<std::vector<core::SweepPoint>> sweep;
 };
+
+// The sweep the request asks for, over the panel's model; its values read as the panel's edits.
+std::vector<core::SweepPoint> runSweep(const SweepOption& option, const ParameterSet& parameters,
+                                       qint32 steps) {
+    core::SweepRequest sweep{.base = modelParameters(parameters),
+                             .parameter = option.parameter,
+                             .from = textToFloat(option.from),
+                             .to = textToFloat(option.to),
+                             .values = option.values,
+                             .Steps = steps,
+                             .transient = option.transient ? textToFloat(*option.transient)
+                                                           : parameters.Years / 2.0};
+    return core::runSweep(sweep, std::max(1u, std::thread::hardware_concurrency()));
+}
 
 // Runs the model on the panel. Returns the exit status when the run fails.
 int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
@@ -307,6 +333,10 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
             return kRuleFailed;
         }
         run.steps = stepsForYears(run.parameters.Years);
+        if (request.sweep) {
+            run.sweep = runSweep(*request.sweep, run.parameters, run.steps);
+            return 0;
+        }
         if (request.stochasticSeed) {
             StochasticRun stochastic =
                 runStochastic(run.parameters, run.steps, *request.stochasticSeed);
@@ -375,6 +405,10 @@ int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson
         case ExportOutput::Csv: {
             const std::optional<QString> to = file == u"-" ? std::nullopt : std::optional(file);
             const ReferenceSolution* columns = run.reference ? &*run.reference : nullptr;
+            if (run.sweep) {
+                status = writeOutput(to, sweepCsv(*run.sweep));
+                break;
+            }
             status = writeOutput(to, [&](QIODevice& out) {
                 return writeRunCsv(out, run.times, run.preys, run.predators, request.every,
                                    columns);

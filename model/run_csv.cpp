@@ -65,3 +65,34 @@ QByteArray runCsv(const TSimulationValues& times, const TSimulationValues& preys
     writeRunCsv(buffer, times, preys, predators, every, reference);
     return csv;
 }
+
+QByteArray sweepCsv(const std::vector<core::SweepPoint>& points) {
+    QByteArray text("value,prey_low,prey_high,predator_low,predator_high,equilibrium_prey,"
+                    "equilibrium_predator,stability,period\n");
+    for (const core::SweepPoint& point : points) {
+        for (const double value :
+             {point.value, point.preyLow, point.preyHigh, point.predatorLow, point.predatorHigh}) {
+            appendNumber(text, value);
+            text += ',';
+        }
+        if (const auto& e = point.equilibrium) {
+            appendNumber(text, e->N);
+            text += ',';
+            appendNumber(text, e->P);
+            text += ',';
+            if (e->kind == core::Equilibrium::Kind::PreyOnly)
+                text += "prey-only";
+            else
+                text += e->stability == core::Stability::Stable    ? "stable"
+                        : e->stability == core::Stability::Neutral ? "neutral"
+                                                                   : "unstable";
+        } else {
+            text += ",,";
+        }
+        text += ',';
+        if (point.period)
+            appendNumber(text, *point.period);
+        text += '\n';
+    }
+    return text;
+}

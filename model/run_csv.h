@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/sweep.h"
 #include "integrator.h"
 #include "reference_solution.h"
 
@@ -21,3 +22,10 @@ QByteArray runCsv(const TSimulationValues& times, const TSimulationValues& preys
 bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulationValues& preys,
                  const TSimulationValues& predators, qsizetype every = 1,
                  const ReferenceSolution* reference = nullptr);
+
+// A parameter sweep as CSV, a row per value: the header
+// "value,prey_low,prey_high,predator_low,predator_high,equilibrium_prey,equilibrium_predator,
+// stability,period", numbers as above; the equilibrium's cells are empty where it has none,
+// its stability is stable, neutral, unstable or prey-only, the period is empty where the run
+// does not cycle. A value whose run failed has its cells up to where it failed.
+QByteArray sweepCsv(const std::vector<core::SweepPoint>& points);

@@ -61,6 +61,60 @@ TEST(Export, SampleCsvHoldsTheWorkedExampleToTheLastBit) {
     EXPECT_EQ(lines[4801], "20,30.746901369085798,4.87817043060183");
 }
 
+// The paradox of enrichment as a sweep of K: one value below the threshold K = 166.7 of the
+// Rosenzweig–MacArthur model, a cycle above it; values read in the user's locale.
+TEST(Export, SweepWritesTheBifurcationTable) {
+    const QStringList model{"--sample",
+                            "--logistic",
+                            "--capacity",
+                            "100",
+                            "--prey-growth",
+                            "1",
+                            "--predator-death",
+                            "0,5",
+                            "--predation",
+                            "0,02",
+                            "--predator-growth",
+                            "0,02",
+                            "--holling",
+                            "0,5",
+                            "--years",
+                            "200",
+                            "--sweep",
+                            "K",
+                            "100",
+                            "250",
+                            "16",
+                            "--transient",
+                            "150"};
+    const Result r = exportRun(model, "de_DE.UTF-8");
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[0], "value,prey_low,prey_high,predator_low,predator_high,equilibrium_prey,"
+                        "equilibrium_predator,stability,period");
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(',');
+        ASSERT_EQ(cells.size(), 9) << lines[i].toStdString();
+        const double K = cells[0].toDouble();
+        EXPECT_EQ(K, 100 + 10 * (i - 1));
+        EXPECT_EQ(cells[7], K < 166.7 ? "stable" : "unstable");
+        if (K <= 130) {
+            EXPECT_LT(cells[2].toDouble() - cells[1].toDouble(), 1) << K;
+        }
+        if (K >= 180) {
+            EXPECT_GT(cells[2].toDouble() - cells[1].toDouble(), 50) << K;
+            EXPECT_FALSE(cells[8].isEmpty()) << K;
+        }
+    }
+    for (const QStringList& wrong :
+         {QStringList{"--sample", "--sweep", "x", "1", "2", "3"},
+          QStringList{"--sample", "--sweep", "K", "1", "2"},
+          QStringList{"--sample", "--sweep", "a", "1", "2", "1"},
+          QStringList{"--sample", "--sweep", "a", "1", "2", "3", "--png", "x.png"}})
+        EXPECT_EQ(exportRun(wrong).status, 64) << wrong.join(' ').toStdString();
+}
+
 TEST(Export, OptionsAreTypedIntoTheEditsInTheUsersLocale) {
     const Result german = exportRun({"--sample", "--prey-growth", "0,6", "--years", "5", "--every",
                                      "600", "--captions", "--csv", "-"},
