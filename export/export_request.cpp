@@ -72,7 +72,7 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
     for (const char* flag : {"logistic", "alternate", "sample", "reference", "help", "version"})
         parser.addOption(QCommandLineOption(option(flag)));
     for (const char* name : {"every", "stochastic", "open", "title", "note", "interval", "view",
-                             "scale", "sweep", "transient"})
+                             "scale", "sweep", "transient", "seeds"})
         parser.addOption(QCommandLineOption(option(name), {}, QStringLiteral("value")));
     for (const OutputOption& output : kOutputOptions)
         parser.addOption(output.takesFile
@@ -151,6 +151,16 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
         if (parser.isSet(option(name)))
             *field = parser.value(option(name));
     request.reference = parser.isSet(QStringLiteral("reference"));
+    if (parser.isSet(QStringLiteral("seeds"))) {
+        bool ok = false;
+        const int seeds = parser.value(QStringLiteral("seeds")).toInt(&ok);
+        if (!ok || seeds < 1 || seeds > 100000 || !request.stochasticSeed) {
+            problem = QStringLiteral("--seeds needs --stochastic and a whole number of runs from 1 "
+                                     "to 100000");
+            return request;
+        }
+        request.seeds = seeds;
+    }
     if (sweep) {
         if (positional.size() != 3) {
             problem = QStringLiteral("--sweep needs NAME FROM TO STEPS");
@@ -179,6 +189,12 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
                 output.output, output.takesFile ? parser.value(option(output.name)) : QString());
     if (request.outputs.empty())
         request.outputs.emplace_back(ExportOutput::Csv, QStringLiteral("-"));
+    if (request.seeds && (request.reference || request.output(ExportOutput::Png) ||
+                          request.output(ExportOutput::Svg))) {
+        problem = QStringLiteral("--seeds writes its table with --csv; it takes no --reference, "
+                                 "--png or --svg");
+        return request;
+    }
     if (request.sweep && (request.stochasticSeed || request.reference ||
                           request.output(ExportOutput::Png) || request.output(ExportOutput::Svg))) {
         problem = QStringLiteral("--sweep writes its table with --csv; it takes no --stochastic, "

@@ -56,6 +56,7 @@ struct ExportRequest {
     bool saturating = false; // --holling
     bool harvest = false;    // --harvest-prey, --harvest-predator
     std::optional<SweepOption> sweep;
+    std::optional<int> seeds; // --seeds N with --stochastic: that many seeds from its seed
 
     // What --save writes beside the panel.
     std::optional<QString> title, note, interval;

@@ -72,6 +72,11 @@ Parameter sweep:
                           and the period of a cycle, as CSV (--csv, standard output by default)
   --transient YEARS       the years at the start of each run the sweep leaves out
                           (half the period by default)
+  --seeds N               with --stochastic SEED: N runs from the seeds SEED, SEED + 1, …,
+                          on every processor; for every --every-th sample (240: a row a year)
+                          the runs that reached it, the shares in which the prey and the
+                          predators have died out, and the median and 5 % and 95 % of both
+                          populations, as CSV
   --sample                start from the sample set (hare and lynx); options override it
   --open FILE             start from a lesson file (.fvl): its panel and both settings;
                           options override it
@@ -307,6 +312,7 @@ struct ModelRun {
     TSimulationValues times, preys, predators;
     std::optional<ReferenceSolution> reference;
     std::optional<std::vector<core::SweepPoint>> sweep;
+    std::optional<core::SeedsResult> seeds;
 };
 
 // The sweep the request asks for, over the panel's model; its values read as the panel's edits.
@@ -335,6 +341,20 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
         run.steps = stepsForYears(run.parameters.Years);
         if (request.sweep) {
             run.sweep = runSweep(*request.sweep, run.parameters, run.steps);
+            return 0;
+        }
+        if (request.seeds) {
+            run.seeds = core::runSeeds({.parameters = modelParameters(run.parameters),
+                                        .Steps = run.steps,
+                                        .firstSeed = *request.stochasticSeed,
+                                        .seeds = *request.seeds,
+                                        .samplesPerRow = static_cast<int>(request.every)},
+                                       std::max(1u, std::thread::hardware_concurrency()));
+            if (run.seeds->failed > 0) {
+                std::fprintf(stderr, "%d of the runs stopped: a rate is not a finite number\n",
+                             run.seeds->failed);
+                return kRunTimeError;
+            }
             return 0;
         }
         if (request.stochasticSeed) {
@@ -407,6 +427,10 @@ int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson
             const ReferenceSolution* columns = run.reference ? &*run.reference : nullptr;
             if (run.sweep) {
                 status = writeOutput(to, sweepCsv(*run.sweep));
+                break;
+            }
+            if (run.seeds) {
+                status = writeOutput(to, seedsCsv(*run.seeds));
                 break;
             }
             status = writeOutput(to, [&](QIODevice& out) {

@@ -96,3 +96,19 @@ QByteArray sweepCsv(const std::vector<core::SweepPoint>& points) {
     }
     return text;
 }
+
+QByteArray seedsCsv(const core::SeedsResult& result) {
+    QByteArray text("t,runs,prey_extinct,predator_extinct,prey_median,prey_5,prey_95,"
+                    "predator_median,predator_5,predator_95\n");
+    for (const core::SeedsRow& row : result.rows) {
+        appendNumber(text, row.t);
+        text += ',' + QByteArray::number(row.runs);
+        for (const double value : {row.preyExtinct, row.predatorExtinct, row.preyMedian, row.prey5,
+                                   row.prey95, row.predatorMedian, row.predator5, row.predator95}) {
+            text += ',';
+            appendNumber(text, value);
+        }
+        text += '\n';
+    }
+    return text;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/many_seeds.h"
 #include "core/sweep.h"
 #include "integrator.h"
 #include "reference_solution.h"
@@ -29,3 +30,8 @@ bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulati
 // its stability is stable, neutral, unstable or prey-only, the period is empty where the run
 // does not cycle. A value whose run failed has its cells up to where it failed.
 QByteArray sweepCsv(const std::vector<core::SweepPoint>& points);
+
+// Many seeds of the stochastic run as CSV, a row per time: the header
+// "t,runs,prey_extinct,predator_extinct,prey_median,prey_5,prey_95,predator_median,
+// predator_5,predator_95", the shares of runs in which a species has died out from 0 to 1.
+QByteArray seedsCsv(const core::SeedsResult& result);

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -113,6 +115,26 @@ TEST(Export, SweepWritesTheBifurcationTable) {
           QStringList{"--sample", "--sweep", "a", "1", "2", "1"},
           QStringList{"--sample", "--sweep", "a", "1", "2", "3", "--png", "x.png"}})
         EXPECT_EQ(exportRun(wrong).status, 64) << wrong.join(' ').toStdString();
+}
+
+// A lone predator without prey is gone by year t with chance 1 − e^(−c·t).
+TEST(Export, SeedsWriteTheShareOfRunsInWhichASpeciesDiedOut) {
+    const Result r =
+        exportRun({"--prey", "0", "--predator", "1", "--predator-death", "0.84", "--years", "5",
+                   "--stochastic", "1", "--seeds", "1000", "--every", "240"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], "t,runs,prey_extinct,predator_extinct,prey_median,prey_5,prey_95,"
+                        "predator_median,predator_5,predator_95");
+    for (int year = 0; year <= 5; ++year) {
+        const QStringList cells = lines[year + 1].split(',');
+        ASSERT_EQ(cells.size(), 10);
+        EXPECT_EQ(cells[0].toDouble(), year);
+        EXPECT_EQ(cells[1], "1000");
+        EXPECT_NEAR(cells[3].toDouble(), 1 - std::exp(-0.84 * year), 0.05) << year;
+    }
+    EXPECT_EQ(exportRun({"--sample", "--seeds", "10"}).status, 64) << "--seeds needs --stochastic";
 }
 
 TEST(Export, OptionsAreTypedIntoTheEditsInTheUsersLocale) {
