@@ -3,6 +3,7 @@
 // stochastic run beside it.
 
 #include "core/euler_run.h"
+#include "core/many_seeds.h"
 #include "core/sweep.h"
 #include "integrator.h"
 #include "reference_solution.h"
@@ -194,6 +195,16 @@ int main(int argc, char** argv) {
                 alone / sequential, alone);
     std::printf("sweep speed-up on %u cores  %.2f  (goal >= %.2f)\n", cores, alone / all,
                 0.7 * std::min(cores, 8u));
+    // A thousand seeds of the sample over 20 years, alone and on every core.
+    const core::SeedsRequest seeds{.parameters = modelParameters(parametersOf(kCases[0])),
+                                   .Steps = 20 * 240,
+                                   .firstSeed = 1,
+                                   .seeds = 1000,
+                                   .samplesPerRow = 240};
+    const double seedsAlone = bestOf(1, [&] { core::runSeeds(seeds, 1); });
+    const double seedsAll = bestOf(1, [&] { core::runSeeds(seeds, cores); });
+    std::printf("1000 seeds: %.2f s alone, speed-up on %u cores  %.2f  (goal >= %.2f)\n",
+                seedsAlone, cores, seedsAlone / seedsAll, 0.7 * std::min(cores, 8u));
     for (const auto& [added, designed] : kAddedAgainstDesigned) {
         const double a = bestOf(50, [&] { runModel(kCases[added]); });
         const double d = bestOf(50, [&] { runModel(kCases[designed]); });
