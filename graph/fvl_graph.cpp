@@ -320,6 +320,8 @@ void TfFvlG::describePlot(const QString& description) {
 }
 
 void TfFvlG::showModeless() {
+    // A minimised window comes back as it was before.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -950,6 +950,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Share of the predator population taken by harvesting each year</source>
         <translation>Anteil der Räuberpopulation, der jedes Jahr entnommen wird</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number. Write a whole number like %3.</source>
+        <translation>%1: „%2“ ist keine ganze Zahl. Schreiben Sie eine ganze Zahl wie %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number. Write a number like %3.</source>
+        <translation>%1: „%2“ ist keine Zahl. Schreiben Sie eine Zahl wie %3.</translation>
+    </message>
+    <message>
+        <source>Input problem</source>
+        <translation>Eingabeproblem</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlG</name>

@@ -53,7 +53,7 @@ TEST_F(UserLanguage, WindowsMenusMessagesAndHelpSpeakTheLocalesLanguage) {
 
     main->edEndTime->setText("3");
     main->btStart->click();
-    EXPECT_EQ(dialogs.shown.back().caption, german ? "Grafikproblem" : "Graphics problem");
+    EXPECT_EQ(dialogs.shown.back().caption, german ? "Eingabeproblem" : "Input problem");
     EXPECT_EQ(dialogs.take(), german ? "Der Zeitraum muss mindestens 5 Jahre betragen!"
                                      : "Time period must be greater than or equal to 5 years!");
 
