@@ -87,7 +87,7 @@ TEST_F(Graph, ThePlotGrowsWithTheWindowSharpAndInProportion) {
         {{456, 240}, 1.2},  // half as large again in both directions
         {{456, 0}, 0.8},    // wider only: the height holds the plot
         {{912, 1200}, 1.6}, // taller than wide: the width holds it
-        {{-456, -240}, 0.4},
+        {{0, -240}, 0.4},   // lower only: the window keeps its controls in view
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
