@@ -47,7 +47,8 @@ QString menuText(QString text) {
 } // namespace
 
 LessonCommands::LessonCommands(const Controls& controls, DialogService& dialogs)
-    : controls_(controls), dialogs_(dialogs) {
+    : controls_(controls), dialogs_(dialogs), designedTitle_(controls.window->windowTitle()),
+      strip_(controls.window) {
     QMainWindow* window = controls.window;
     QMenu* file = controls.file;
     QAction* exit = controls.exit;
@@ -172,10 +173,14 @@ void LessonCommands::saveLesson(const QString& path, const Lesson& lesson) {
     showLessonName();
 }
 
-// The window's caption is the program's own; the lesson's name, title and note show on the
-// field, for the pointer (a rich text, so that a long note wraps) and for a screen reader.
+// The window's caption is the program's own, followed by the lesson's file name; the lesson's
+// name, title and note show on the field, for the pointer (a rich text, so that a long note
+// wraps) and for a screen reader.
 void LessonCommands::showLessonName() {
     controls_.window->setWindowFilePath(lessonPath_);
+    controls_.window->setWindowTitle(
+        tr("%1 - %2", "the window's caption, the open lesson's file name")
+            .arg(designedTitle_, QFileInfo(lessonPath_).fileName()));
     QStringList lines{tr("Lesson: %1").arg(QFileInfo(lessonPath_).fileName())};
     QString tip = QStringLiteral("<qt><p>%1</p>").arg(lines.first().toHtmlEscaped());
     if (!lesson_.title.isEmpty()) {
@@ -189,6 +194,7 @@ void LessonCommands::showLessonName() {
     }
     controls_.field->setToolTip(tip + QStringLiteral("</qt>"));
     controls_.field->setAccessibleDescription(lines.join(u'\n'));
+    strip_.show(lesson_.title, lesson_.note);
 }
 
 bool LessonCommands::bringsLesson(const QMimeData* data) {

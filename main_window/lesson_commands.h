@@ -3,6 +3,7 @@
 
 #include "dialog_service.h"
 #include "lesson_file.h"
+#include "lesson_strip.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -79,5 +80,7 @@ private:
     QAction* mFileSave = nullptr;
     QAction* mFileSaveAs = nullptr;
     QString lessonPath_;
+    QString designedTitle_; // the window's caption while no lesson is open
+    LessonStrip strip_;
     Lesson lesson_; // the title and note of the lesson file, kept when it is saved again
 };

@@ -962,6 +962,20 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Input problem</source>
         <translation>Eingabeproblem</translation>
     </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>the window&apos;s caption, the open lesson&apos;s file name</comment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the lesson&apos;s title, its note</comment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlG</name>

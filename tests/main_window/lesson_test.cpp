@@ -109,6 +109,7 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
     fillPanel();
     const PanelState saved = PanelState::of(*main, state);
     const QString file = path("lesson.fvl");
+    EXPECT_EQ(main->windowTitle(), "Biology simulation: Predator–prey model");
     saveAs(file);
     // Nothing opened yet: the proposal is in the home folder, not among the examples.
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -132,7 +133,9 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
     EXPECT_EQ(opened.captions,
               QStringList({"Prey growth rate (α)", "Predator death rate (γ)",
                            "Predation death rate (β)", "Predation efficiency rate (ε)"}));
-    EXPECT_EQ(main->windowTitle(), "Biology simulation: Predator–prey model");
+    // The designed caption, and after it the open lesson's file name.
+    EXPECT_EQ(main->windowTitle(), "Biology simulation: Predator–prey model - lesson.fvl");
+    EXPECT_TRUE(main->findChild<QLabel*>("laLesson")->isHidden()) << "no title, no note";
 
     // Start and Graph read the edits as always.
     main->btGraph->click();
@@ -151,6 +154,13 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
               "Lesson: lesson.fvl\nTwo <names>\nLook\nat both");
     EXPECT_EQ(main->shSimulation->toolTip(), "<qt><p>Lesson: lesson.fvl</p><p><b>Two "
                                              "&lt;names&gt;</b></p><p>Look<br>at both</p></qt>");
+    // The strip beside the menus shows them where the class sees them, and reads them out.
+    const auto* strip = main->findChild<QLabel*>("laLesson");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(strip->text(), "Two <names> — Look at both");
+    EXPECT_EQ(strip->accessibleName(), "Lesson");
+    EXPECT_EQ(strip->accessibleDescription(), "Two <names>\nLook\nat both");
     main->edPrey->setText("40");
     dialogs.shown.clear();
     choose(main->mFileSave);
