@@ -8,6 +8,7 @@
 #include "handler_guard.h"
 #include "lesson_panel.h"
 #include "lesson_places.h"
+#include "panel_reading.h"
 
 #include <QAction>
 #include <QDir>
@@ -107,13 +108,24 @@ void LessonCommands::mFileSaveClick() {
     // An example is the program's own: the teacher's version goes elsewhere.
     if (lessonPath_.isEmpty() || lessons::isExample(lessonPath_))
         mFileSaveAsClick();
-    else
-        saveLesson(lessonPath_, panelLesson());
+    else if (const auto lesson = panelLessonOrTypo())
+        saveLesson(lessonPath_, *lesson);
+}
+
+std::optional<Lesson> LessonCommands::panelLessonOrTypo() const {
+    try {
+        return panelLesson();
+    } catch (const EditConversionError& typo) {
+        reportTypo(dialogs_, controls_.panel, typo);
+        return std::nullopt;
+    }
 }
 
 void LessonCommands::mFileSaveAsClick() {
     // A text that is not a number is reported before the user picks a name.
-    const Lesson lesson = panelLesson();
+    const std::optional<Lesson> lesson = panelLessonOrTypo();
+    if (!lesson)
+        return;
     const QString name =
         lessonPath_.isEmpty() ? tr("lesson") + u'.' + kSuffix : QFileInfo(lessonPath_).fileName();
     QString folder =
@@ -123,7 +135,7 @@ void LessonCommands::mFileSaveAsClick() {
     const QString path =
         dialogs_.getSaveFileName(tr("Save lesson"), folder + u'/' + name, fileFilter(), kSuffix);
     if (!path.isEmpty())
-        saveLesson(path, lesson);
+        saveLesson(path, *lesson);
 }
 
 void LessonCommands::openLesson(const QString& path) {

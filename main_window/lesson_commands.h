@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class EditPanel;
 class QAction;
@@ -70,6 +71,8 @@ private:
     // The panel, the settings and the time interval as a lesson, with the title and note of
     // the lesson last opened; a text that does not convert throws ConversionError.
     Lesson panelLesson() const;
+    // The same; a text that is no number is shown in the "Input problem" dialog instead.
+    std::optional<Lesson> panelLessonOrTypo() const;
     void saveLesson(const QString& path, const Lesson& lesson);
     void showLessonName();
 

@@ -2,6 +2,8 @@
 // Reading the parameter panel for Start and Graph: a rule that fails and a text that is no
 // number are shown in the "Input problem" dialog, with the focus on their edit.
 
+#include "panel_reading.h"
+
 #include "fvl_main.h"
 
 #include <QLocale>
@@ -20,14 +22,18 @@ QString typoMessage(const QString& caption, const EditConversionError& typo) {
 
 } // namespace
 
+void reportTypo(DialogService& dialogs, EditPanel& panel, const EditConversionError& typo) {
+    panel.focus(typo.edit());
+    dialogs.error(TfFvl::tr("Input problem"), typoMessage(panel.caption(typo.edit()), typo));
+}
+
 bool TfFvl::readPanel() {
     QString error;
     try {
         ReadParameters(*panel_, parameters_, error);
     } catch (const EditConversionError& typo) {
         Steps = stepsForYears(parameters_.Years);
-        panel_->focus(typo.edit());
-        dialogs_.error(tr("Input problem"), typoMessage(panel_->caption(typo.edit()), typo));
+        reportTypo(dialogs_, *panel_, typo);
         return false;
     }
     Steps = stepsForYears(parameters_.Years);

@@ -265,7 +265,7 @@ TEST_F(LessonsInFolder, EveryFieldAtItsExtremesReadsTheSameAfterSaveAndOpen) {
                 const QString before = reading(*main, panelEdits());
                 dialogs.shown.clear();
                 saveAs(file);
-                if (dialogs.shown.back().kind == "report") { // a text that is no number
+                if (dialogs.shown.back().caption == "Input problem") { // a text that is no number
                     ++refused;
                     continue;
                 }
@@ -318,9 +318,13 @@ TEST_F(LessonsInFolder, FailedSaveKeepsTheOldFile) {
     main->edPredator->setText("12x");
     dialogs.shown.clear();
     choose(main->mFileSaveAs);
-    EXPECT_EQ(dialogs.shown, (std::vector<RecordingDialogs::Shown>{
-                                 {"report", "", "\"12x\" is an invalid float"}}));
+    const std::vector<RecordingDialogs::Shown> typo{
+        {"error", "Input problem",
+         "Initial population (P0): \"12x\" is not a number. Write a number like 0.5."}};
+    EXPECT_EQ(dialogs.shown, typo);
+    dialogs.shown.clear();
     choose(main->mFileSave);
+    EXPECT_EQ(dialogs.shown, typo);
     EXPECT_EQ(contents(file), old);
     main->edPredator->setText("5");
 
