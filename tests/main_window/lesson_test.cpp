@@ -9,6 +9,7 @@
 #include "text_panel.h"
 #include "windows_fixture.h"
 
+#include <QAccessible>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -160,7 +161,13 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
     EXPECT_FALSE(strip->isHidden());
     EXPECT_EQ(strip->text(), "Two <names> — Look at both");
     EXPECT_EQ(strip->accessibleName(), "Lesson");
-    EXPECT_EQ(strip->accessibleDescription(), "Two <names>\nLook\nat both");
+    // A screen reader meets it among the window's controls (a menu bar lists only its menus).
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(main.get());
+    QStringList heard;
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->text(QAccessible::Name) == "Lesson")
+            heard << window->child(i)->text(QAccessible::Description);
+    EXPECT_EQ(heard, QStringList{"Two <names>\nLook\nat both"});
     main->edPrey->setText("40");
     dialogs.shown.clear();
     choose(main->mFileSave);
