@@ -42,12 +42,19 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                    Qt::WindowCloseButtonHint);
     design::scaleWindow(this, this);
     design::placeWindow(this);
+    fitBottomRow();
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
-    for (QWidget* control : std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep,
-                                                            btClearKept, cbAccurate, btSave})
+    laidOutSave_ = btSave->pos();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep, btClearKept, cbAccurate})
         bottomRow_.emplace_back(control, control->pos());
+    // Narrower, Close and then Save come up to the last control on the left, keeping their
+    // gap; lower, the row stays below the plot at its smallest.
+    const int gap = btClose->x() - btSave->geometry().right();
+    setMinimumSize(width() - (btSave->x() - cbAccurate->geometry().right() - gap),
+                   height() - static_cast<int>(laidOutPlot_.height() * (1 - kSmallestGrowth)));
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
     createCommands();
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -320,9 +327,42 @@ void TfFvlG::describePlot(const QString& description) {
 }
 
 void TfFvlG::showModeless() {
+    // A minimised window comes back as it was before.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+// Each control of the bottom row is at least as wide as its caption needs: the controls after
+// a widened one move right, Save and Close widen to the left, and the window widens when the
+// row would reach Save.
+void TfFvlG::fitBottomRow() {
+    const int gap = btClose->x() - btSave->geometry().right();
+    const int margin = width() - btClose->geometry().right();
+    int shift = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep,
+                                                            btClearKept, cbAccurate}) {
+        QRect place = control->geometry().translated(shift, 0);
+        const int wanted = control->sizeHint().width();
+        if (wanted > place.width()) {
+            shift += wanted - place.width();
+            place.setWidth(wanted);
+        }
+        control->setGeometry(place);
+    }
+    const int closeWidth = std::max(btClose->width(), btClose->sizeHint().width());
+    const int saveWidth = std::max(btSave->width(), btSave->sizeHint().width());
+    int closeX = width() - margin - closeWidth + 1;
+    int saveX = closeX - gap - saveWidth + 1;
+    const int over = std::max(0, cbAccurate->geometry().right() + gap - saveX);
+    if (over > 0) {
+        resize(width() + over, height());
+        saveX += over;
+        closeX += over;
+    }
+    btSave->setGeometry(saveX, btSave->y(), saveWidth, btSave->height());
+    btClose->setGeometry(closeX, btClose->y(), closeWidth, btClose->height());
 }
 
 double TfFvlG::plotScale() const {
@@ -345,6 +385,10 @@ void TfFvlG::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize growth = size() - laidOutSize_;
     btClose->move(laidOutClose_ + QPoint(growth.width(), growth.height()));
+    // Save keeps its place at the left until Close, coming closer, pushes it on.
+    const int saveGap = laidOutClose_.x() - (laidOutSave_.x() + btSave->width());
+    btSave->move(std::min(laidOutSave_.x(), btClose->x() - saveGap - btSave->width()),
+                 laidOutSave_.y() + growth.height());
     for (const auto& [control, laidOut] : bottomRow_)
         control->move(laidOut + QPoint(0, growth.height()));
     if (isVisible())

@@ -92,6 +92,7 @@ protected:
 
 private:
     void showPicture();
+    void fitBottomRow();
     void createCommands();
     void redraw();
     void updateControls();
@@ -108,7 +109,7 @@ private:
     DialogService* dialogs_ = nullptr;
     QString saveFolder_;
     QString designedAccessibleName_;                     // of the plot in the time view
-    std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Close, laid out
+    std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;
     qint32 GraphHeight = 0;
@@ -126,4 +127,5 @@ private:
     QSize laidOutSize_;
     QSize laidOutPlot_;
     QPoint laidOutClose_;
+    QPoint laidOutSave_;
 };

@@ -69,6 +69,8 @@ void TfFvlH::showHelpFile(const QString& name) {
     const QString text = files_.read(name);
     chooseFont();
     memoHelp->setPlainText(withLongLinesBroken(text));
+    // A minimised window comes back as it was before.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

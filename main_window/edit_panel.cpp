@@ -2,6 +2,7 @@
 #include "edit_panel.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 
 EditPanel::EditPanel(DialogService& dialogs, std::map<PanelEdit, QLineEdit*> edits,
@@ -14,6 +15,19 @@ QString EditPanel::text(PanelEdit edit) const {
 
 void EditPanel::setText(PanelEdit edit, const QString& text) {
     edits_.at(edit)->setText(text);
+}
+
+QString EditPanel::caption(PanelEdit edit) const {
+    QLineEdit* line = edits_.at(edit);
+    for (const QLabel* label : line->window()->findChildren<QLabel*>()) {
+        if (label->buddy() != line)
+            continue;
+        QString text = label->text().remove(u'&').trimmed();
+        if (text.endsWith(u':'))
+            text.chop(1);
+        return text.trimmed();
+    }
+    return line->accessibleName();
 }
 
 void EditPanel::clear(PanelEdit edit) {

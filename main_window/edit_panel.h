@@ -28,6 +28,9 @@ public:
     bool saturatingPredation() const override;
     bool harvesting() const override;
     void warn(const QString& caption, const QString& message) override;
+    // The caption the panel shows beside the edit, without its mnemonic and colon.
+    QString caption(PanelEdit edit) const;
+    const std::map<PanelEdit, QLineEdit*>& edits() const { return edits_; }
 
 private:
     DialogService& dialogs_;

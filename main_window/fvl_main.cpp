@@ -3,6 +3,9 @@
 
 #include "added_models.h"
 #include "design_scale.h"
+#include "edit_start.h"
+#include "fvl_graph.h"
+#include "fvl_help.h"
 #include "handler_guard.h"
 #include "lesson_commands.h"
 #include "panel_captions.h"
@@ -81,7 +84,10 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     // File > New and Sample end a run of the field, and so the one Start is waiting for.
     for (QAction* item : {mFileNew, mFileSample})
         connect(item, &QAction::triggered, this, [this] { stochastic_->clear(); });
+    for (const auto& [edit, line] : panel_->edits())
+        connect(line, &QLineEdit::textEdited, this, [this] { panelEdited(); });
     setUpKeyboard();
+    showTextStarts(this);
     FormCreate(this);
 }
 
@@ -90,6 +96,9 @@ TfFvl::~TfFvl() = default;
 void TfFvl::attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow) {
     graph_ = graphWindow;
     help_ = helpWindow;
+    for (QWidget* window : {static_cast<QWidget*>(graphWindow), static_cast<QWidget*>(helpWindow)})
+        if (window != nullptr)
+            shareKeys(window);
 }
 
 void TfFvl::connectHandlers() {

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AddedModels;
 class LessonCommands;
@@ -91,7 +92,13 @@ private:
     // hold that very run already, they stay as they are.
     void runModel();
     void endRun();
+    // Reads the panel into parameters_ and Steps; shows the "Input problem" dialog of a rule
+    // that failed or a text that is no number, with the focus on its edit, and returns false.
+    bool readPanel();
+    // An edit of the panel changed by the user: a run that ended may start again.
+    void panelEdited();
     void setUpKeyboard();
+    void shareKeys(QWidget* window);
     // Plays the run in Times, Preys and Predators on the field, or shows the error.
     void playRun(const ParameterSet& parameters, QString error);
     // Plays the stochastic run Start waited for, its whole years.
@@ -117,4 +124,6 @@ private:
     TSimulationValues Preys;
     // The inputs of the run that Times, Preys and Predators hold, while they hold all of it.
     std::optional<RunInputs> seriesRun_;
+    std::vector<QAction*> windowKeys_; // F5, F6, Ctrl+G, F1 and Shift+F1
+    bool runEnded_ = false;            // Start is greyed after a run until New, Sample or an edit
 };

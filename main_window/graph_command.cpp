@@ -9,10 +9,7 @@
 #include "stochastic_commands.h"
 
 void TfFvl::btGraphClick(QObject*) {
-    QString error;
-    ReadParameters(*panel_, parameters_, error);
-    Steps = stepsForYears(parameters_.Years);
-    if (!error.isEmpty())
+    if (!readPanel())
         return;
     const ParameterSet parameters = parameters_;
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));

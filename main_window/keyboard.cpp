@@ -22,6 +22,7 @@ void TfFvl::setUpKeyboard() {
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
+        windowKeys_.push_back(action);
         connect(action, &QAction::triggered, button, &QPushButton::click);
         button->setToolTip(tip.arg(key.toString(QKeySequence::NativeText)));
     };
@@ -49,4 +50,12 @@ void TfFvl::setUpKeyboard() {
     for (const auto& [label, edit] : labelled)
         label->setBuddy(edit);
     captions_->nameFormulaEdits();
+    windowKeys_.push_back(mHelpLV);
+    windowKeys_.push_back(mHelpHelp);
+}
+
+// The keys of the runs and of the help work in the graph and help windows too.
+void TfFvl::shareKeys(QWidget* window) {
+    for (QAction* key : windowKeys_)
+        window->addAction(key);
 }

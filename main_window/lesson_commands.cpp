@@ -8,6 +8,7 @@
 #include "handler_guard.h"
 #include "lesson_panel.h"
 #include "lesson_places.h"
+#include "panel_reading.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,7 +48,8 @@ QString menuText(QString text) {
 } // namespace
 
 LessonCommands::LessonCommands(const Controls& controls, DialogService& dialogs)
-    : controls_(controls), dialogs_(dialogs) {
+    : controls_(controls), dialogs_(dialogs), designedTitle_(controls.window->windowTitle()),
+      strip_(controls.window) {
     QMainWindow* window = controls.window;
     QMenu* file = controls.file;
     QAction* exit = controls.exit;
@@ -106,13 +108,24 @@ void LessonCommands::mFileSaveClick() {
     // An example is the program's own: the teacher's version goes elsewhere.
     if (lessonPath_.isEmpty() || lessons::isExample(lessonPath_))
         mFileSaveAsClick();
-    else
-        saveLesson(lessonPath_, panelLesson());
+    else if (const auto lesson = panelLessonOrTypo())
+        saveLesson(lessonPath_, *lesson);
+}
+
+std::optional<Lesson> LessonCommands::panelLessonOrTypo() const {
+    try {
+        return panelLesson();
+    } catch (const EditConversionError& typo) {
+        reportTypo(dialogs_, controls_.panel, typo);
+        return std::nullopt;
+    }
 }
 
 void LessonCommands::mFileSaveAsClick() {
     // A text that is not a number is reported before the user picks a name.
-    const Lesson lesson = panelLesson();
+    const std::optional<Lesson> lesson = panelLessonOrTypo();
+    if (!lesson)
+        return;
     const QString name =
         lessonPath_.isEmpty() ? tr("lesson") + u'.' + kSuffix : QFileInfo(lessonPath_).fileName();
     QString folder =
@@ -122,7 +135,7 @@ void LessonCommands::mFileSaveAsClick() {
     const QString path =
         dialogs_.getSaveFileName(tr("Save lesson"), folder + u'/' + name, fileFilter(), kSuffix);
     if (!path.isEmpty())
-        saveLesson(path, lesson);
+        saveLesson(path, *lesson);
 }
 
 void LessonCommands::openLesson(const QString& path) {
@@ -172,10 +185,14 @@ void LessonCommands::saveLesson(const QString& path, const Lesson& lesson) {
     showLessonName();
 }
 
-// The window's caption is the program's own; the lesson's name, title and note show on the
-// field, for the pointer (a rich text, so that a long note wraps) and for a screen reader.
+// The window's caption is the program's own, followed by the lesson's file name; the lesson's
+// name, title and note show on the field, for the pointer (a rich text, so that a long note
+// wraps) and for a screen reader.
 void LessonCommands::showLessonName() {
     controls_.window->setWindowFilePath(lessonPath_);
+    controls_.window->setWindowTitle(
+        tr("%1 - %2", "the window's caption, the open lesson's file name")
+            .arg(designedTitle_, QFileInfo(lessonPath_).fileName()));
     QStringList lines{tr("Lesson: %1").arg(QFileInfo(lessonPath_).fileName())};
     QString tip = QStringLiteral("<qt><p>%1</p>").arg(lines.first().toHtmlEscaped());
     if (!lesson_.title.isEmpty()) {
@@ -189,6 +206,7 @@ void LessonCommands::showLessonName() {
     }
     controls_.field->setToolTip(tip + QStringLiteral("</qt>"));
     controls_.field->setAccessibleDescription(lines.join(u'\n'));
+    strip_.show(lesson_.title, lesson_.note);
 }
 
 bool LessonCommands::bringsLesson(const QMimeData* data) {

@@ -3,11 +3,13 @@
 
 #include "dialog_service.h"
 #include "lesson_file.h"
+#include "lesson_strip.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class EditPanel;
 class QAction;
@@ -69,6 +71,8 @@ private:
     // The panel, the settings and the time interval as a lesson, with the title and note of
     // the lesson last opened; a text that does not convert throws ConversionError.
     Lesson panelLesson() const;
+    // The same; a text that is no number is shown in the "Input problem" dialog instead.
+    std::optional<Lesson> panelLessonOrTypo() const;
     void saveLesson(const QString& path, const Lesson& lesson);
     void showLessonName();
 
@@ -79,5 +83,7 @@ private:
     QAction* mFileSave = nullptr;
     QAction* mFileSaveAs = nullptr;
     QString lessonPath_;
+    QString designedTitle_; // the window's caption while no lesson is open
+    LessonStrip strip_;
     Lesson lesson_; // the title and note of the lesson file, kept when it is saved again
 };

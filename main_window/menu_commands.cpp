@@ -33,6 +33,7 @@ void TfFvl::mFileNewClick(QObject*) {
     setBackgroundColor(edSimPredatorDiff, clDefault);
     field_->hideSprites();
     tiLV.stop();
+    runEnded_ = false;
     btStart->setText(caption::start());
     btStart->setEnabled(true);
     btPause->setText(caption::pause());

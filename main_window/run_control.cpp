@@ -14,12 +14,10 @@ void TfFvl::btStartClick(QObject*) {
         return;
     }
 
-    QString error;
-    ReadParameters(*panel_, parameters_, error);
-    if (error.isEmpty())
-        error = initialPopulationsError(parameters_);
+    if (!readPanel())
+        return;
+    const QString error = initialPopulationsError(parameters_);
     if (error.isEmpty()) {
-        Steps = stepsForYears(parameters_.Years);
         field_->forgetLastShown();
         if (stochastic_->isOn()) {
             // Plays the run with playRun once it is computed.
@@ -49,6 +47,7 @@ void TfFvl::playRun(const ParameterSet& parameters, QString error) {
 
     field_->play(Preys, Predators, Steps, parameters_.Years);
     tiLV.start();
+    runEnded_ = false;
     btStart->setText(caption::stop());
     btPause->setText(caption::pause());
     btPause->setEnabled(true);
@@ -75,9 +74,11 @@ void TfFvl::playStochasticRun(const ParameterSet& parameters, const StochasticRu
                              parameters_.PredatorName);
 }
 
-// Stop, and the tick after the last sample: the run is Ended until File > New or Sample.
+// Stop, and the tick after the last sample: the run is Ended until File > New or Sample, or
+// until the user changes an edit of the panel.
 void TfFvl::endRun() {
     tiLV.stop();
+    runEnded_ = true;
     btStart->setText(caption::start());
     btStart->setEnabled(false);
     btPause->setText(caption::pause());
@@ -102,4 +103,11 @@ void TfFvl::tiBacteriaTimer(QObject*) {
         return;
     }
     stochastic_->showNote(*shown, Times, parameters_.PreyName, parameters_.PredatorName);
+}
+
+void TfFvl::panelEdited() {
+    if (!runEnded_)
+        return;
+    runEnded_ = false;
+    btStart->setEnabled(true);
 }

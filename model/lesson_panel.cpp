@@ -95,9 +95,11 @@ Lesson lessonFromPanel(const ParameterPanel& panel, Lesson lesson) {
         };
         try {
             std::visit(Reader{lesson, text}, entry.field);
-        } catch (const ConversionError&) {
+        } catch (const ConversionError& error) {
             if (entry.edit != PanelEdit::PreyCarryingCapacity || lesson.logisticGrowth)
-                throw;
+                throw EditConversionError(
+                    error, entry.edit, text,
+                    std::holds_alternative<std::optional<qint32> Lesson::*>(entry.field));
             lesson.carryingCapacity = std::nullopt;
         }
     }

@@ -12,8 +12,13 @@ namespace {
 
 void readNumber(const ParameterPanel& panel, PanelEdit edit, double& field) {
     const QString text = panel.text(edit);
-    if (!text.isEmpty())
+    if (text.isEmpty())
+        return;
+    try {
         field = textToFloat(text);
+    } catch (const ConversionError& error) {
+        throw EditConversionError(error, edit, text, false);
+    }
 }
 
 void readName(const ParameterPanel& panel, PanelEdit edit, QString& field,
@@ -68,8 +73,13 @@ void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText
     readNumber(panel, PanelEdit::PredationRate, Set.PredationRate);
     readNumber(panel, PanelEdit::PredatorGrowthRate,
                alternate ? Set.PredationEfficiency : Set.PredatorGrowthRate);
-    if (const QString years = panel.text(PanelEdit::EndTime); !years.isEmpty())
-        Set.Years = textToInt(years);
+    if (const QString years = panel.text(PanelEdit::EndTime); !years.isEmpty()) {
+        try {
+            Set.Years = textToInt(years);
+        } catch (const ConversionError& error) {
+            throw EditConversionError(error, PanelEdit::EndTime, years, true);
+        }
+    }
     if (Set.SaturatingPredation)
         readNumber(panel, PanelEdit::HandlingTime, Set.HandlingTime);
     if (Set.Harvesting) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "errors.h"
 #include "parameter_set.h"
 
 #include <QString>
 #include <QtGlobal>
+
+#include <utility>
 
 // The edits of the parameter panel, in the order in which they are read.
 enum class PanelEdit {
@@ -41,6 +44,22 @@ public:
     virtual void warn(const QString& caption, const QString& message) = 0;
 };
 
+// A text of the panel that does not convert: the ConversionError with its message, and the edit
+// it was read from, its text and whether a whole number was asked for.
+class EditConversionError : public ConversionError {
+public:
+    EditConversionError(const ConversionError& error, PanelEdit edit, QString text, bool whole)
+        : ConversionError(error), edit_(edit), text_(std::move(text)), whole_(whole) {}
+    PanelEdit edit() const { return edit_; }
+    QString text() const { return text_; }
+    bool whole() const { return whole_; }
+
+private:
+    PanelEdit edit_;
+    QString text_;
+    bool whole_;
+};
+
 constexpr qint32 kSamplesPerYear = 240;
 constexpr qint32 kMinYears = 5;
 constexpr qint32 kMaxYears = 2000;
@@ -56,7 +75,7 @@ qint32 stepsForYears(qint32 years);
 // Reads the panel, settings included, into the parameter set and checks it. ErrorText is
 // empty when the set is valid (a single-species set has then been announced and its absent
 // species cleared); otherwise it holds the message of the first rule that failed, and the
-// focus is on that rule's edit. A text that does not convert throws ConversionError; a rule
+// focus is on that rule's edit. A text that does not convert throws EditConversionError; a rule
 // that compares a NaN throws FloatingPointError. The set is reset on entry.
 void ReadParameters(ParameterPanel& panel, ParameterSet& Set, QString& ErrorText);
 

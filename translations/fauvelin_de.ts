@@ -966,6 +966,32 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Share of the predator population taken by harvesting each year</source>
         <translation>Anteil der Räuberpopulation, der jedes Jahr entnommen wird</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number. Write a whole number like %3.</source>
+        <translation>%1: „%2“ ist keine ganze Zahl. Schreiben Sie eine ganze Zahl wie %3.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number. Write a number like %3.</source>
+        <translation>%1: „%2“ ist keine Zahl. Schreiben Sie eine Zahl wie %3.</translation>
+    </message>
+    <message>
+        <source>Input problem</source>
+        <translation>Eingabeproblem</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>the window&apos;s caption, the open lesson&apos;s file name</comment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>the lesson&apos;s title, its note</comment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlG</name>

@@ -53,7 +53,7 @@ TEST_F(UserLanguage, WindowsMenusMessagesAndHelpSpeakTheLocalesLanguage) {
 
     main->edEndTime->setText("3");
     main->btStart->click();
-    EXPECT_EQ(dialogs.shown.back().caption, german ? "Grafikproblem" : "Graphics problem");
+    EXPECT_EQ(dialogs.shown.back().caption, german ? "Eingabeproblem" : "Input problem");
     EXPECT_EQ(dialogs.take(), german ? "Der Zeitraum muss mindestens 5 Jahre betragen!"
                                      : "Time period must be greater than or equal to 5 years!");
 
@@ -69,6 +69,29 @@ TEST_F(UserLanguage, WindowsMenusMessagesAndHelpSpeakTheLocalesLanguage) {
 }
 
 // Numbers follow the locale's number format as they always have, whatever the language.
+// The graph window's bottom row in the class's language: every caption has the room it needs,
+// no control covers the next, and at the smallest size the window allows all stay inside it.
+TEST_F(UserLanguage, TheGraphWindowsBottomRowFitsItsCaptions) {
+    const std::vector<QWidget*> row = {graph->rbTimePlot,  graph->rbPhasePlane, graph->btKeep,
+                                       graph->btClearKept, graph->cbAccurate,   graph->btSave,
+                                       graph->btClose};
+    graph->show();
+    for (const QSize size : {graph->size(), QSize(1, 1)}) {
+        graph->resize(size);
+        SCOPED_TRACE(graph->width());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const QWidget* control = row[i];
+            const std::string name = control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+            EXPECT_TRUE(graph->rect().contains(control->geometry())) << name;
+            if (i + 1 < row.size()) {
+                EXPECT_LT(control->geometry().right(), row[i + 1]->x()) << name;
+            }
+        }
+        EXPECT_LT(graph->stLV->geometry().bottom(), graph->btClose->y());
+    }
+}
+
 TEST_F(UserLanguage, NumbersFollowTheLocalesFormat) {
     const QString separator = QLocale().decimalPoint();
     EXPECT_EQ(main->edPreyGrowthRate->text(), "0" + separator + "55");

@@ -316,7 +316,8 @@ save_a_lesson() {
     local saved="$work/home/logistic-prey-above-threshold.fvl"
     QT_QPA_PLATFORM=xcb "$work/prefix/bin/fauvelin" "$lesson" >"$work/app.log" 2>&1 &
     app_pid=$!
-    main=$(window_named "$caption") || fail "the main window did not appear with a lesson"
+    # The caption names the open lesson after the program's own.
+    main=$(window_named "$caption - ${lesson##*/}") || fail "the main window did not appear with a lesson"
     sleep 0.5
     click "$main" 500 300
     xdotool key ctrl+shift+s

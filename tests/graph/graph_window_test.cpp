@@ -87,7 +87,7 @@ TEST_F(Graph, ThePlotGrowsWithTheWindowSharpAndInProportion) {
         {{456, 240}, 1.2},  // half as large again in both directions
         {{456, 0}, 0.8},    // wider only: the height holds the plot
         {{912, 1200}, 1.6}, // taller than wide: the width holds it
-        {{-456, -240}, 0.4},
+        {{0, -240}, 0.4},   // lower only: the window keeps its controls in view
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
@@ -123,14 +123,18 @@ TEST_F(Graph, FailedValidationChangesNothingButSteps) {
     EXPECT_TRUE(graph->isHidden());
     EXPECT_EQ(state.Steps(), 720);
     EXPECT_EQ(graph->plotBitmap(), before);
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown, (std::vector<RecordingDialogs::Shown>{
+                                 {"error", "Input problem",
+                                  "Time period must be greater than or equal to 5 years!"}}));
     EXPECT_EQ(QApplication::focusWidget(), main->edEndTime);
 }
 
-TEST_F(Graph, ConversionAndModelErrorsReachTheErrorReport) {
+TEST_F(Graph, TyposAreNamedAndModelErrorsReachTheErrorReport) {
     main->edPredator->setText("5,5x");
     main->btGraph->click();
-    EXPECT_EQ(dialogs.take(), "\"5,5x\" is an invalid float");
+    EXPECT_EQ(dialogs.shown.back().kind, "error");
+    EXPECT_EQ(dialogs.take(),
+              "Initial population (P0): \"5,5x\" is not a number. Write a number like 0.5.");
     EXPECT_TRUE(graph->isHidden());
     EXPECT_EQ(graph->stTitle->text(), "Predator-prey model: Some prey and some predator.");
 

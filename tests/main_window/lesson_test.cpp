@@ -9,6 +9,7 @@
 #include "text_panel.h"
 #include "windows_fixture.h"
 
+#include <QAccessible>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -109,6 +110,7 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
     fillPanel();
     const PanelState saved = PanelState::of(*main, state);
     const QString file = path("lesson.fvl");
+    EXPECT_EQ(main->windowTitle(), "Biology simulation: Predator–prey model");
     saveAs(file);
     // Nothing opened yet: the proposal is in the home folder, not among the examples.
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -132,7 +134,9 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
     EXPECT_EQ(opened.captions,
               QStringList({"Prey growth rate (α)", "Predator death rate (γ)",
                            "Predation death rate (β)", "Predation efficiency rate (ε)"}));
-    EXPECT_EQ(main->windowTitle(), "Biology simulation: Predator–prey model");
+    // The designed caption, and after it the open lesson's file name.
+    EXPECT_EQ(main->windowTitle(), "Biology simulation: Predator–prey model - lesson.fvl");
+    EXPECT_TRUE(main->findChild<QLabel*>("laLesson")->isHidden()) << "no title, no note";
 
     // Start and Graph read the edits as always.
     main->btGraph->click();
@@ -151,6 +155,19 @@ TEST_F(LessonsInFolder, SavedPanelOpensAgainAsItWas) {
               "Lesson: lesson.fvl\nTwo <names>\nLook\nat both");
     EXPECT_EQ(main->shSimulation->toolTip(), "<qt><p>Lesson: lesson.fvl</p><p><b>Two "
                                              "&lt;names&gt;</b></p><p>Look<br>at both</p></qt>");
+    // The strip beside the menus shows them where the class sees them, and reads them out.
+    const auto* strip = main->findChild<QLabel*>("laLesson");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(strip->text(), "Two <names> — Look at both");
+    EXPECT_EQ(strip->accessibleName(), "Lesson");
+    // A screen reader meets it among the window's controls (a menu bar lists only its menus).
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(main.get());
+    QStringList heard;
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->text(QAccessible::Name) == "Lesson")
+            heard << window->child(i)->text(QAccessible::Description);
+    EXPECT_EQ(heard, QStringList{"Two <names>\nLook\nat both"});
     main->edPrey->setText("40");
     dialogs.shown.clear();
     choose(main->mFileSave);
@@ -255,7 +272,7 @@ TEST_F(LessonsInFolder, EveryFieldAtItsExtremesReadsTheSameAfterSaveAndOpen) {
                 const QString before = reading(*main, panelEdits());
                 dialogs.shown.clear();
                 saveAs(file);
-                if (dialogs.shown.back().kind == "report") { // a text that is no number
+                if (dialogs.shown.back().caption == "Input problem") { // a text that is no number
                     ++refused;
                     continue;
                 }
@@ -308,9 +325,13 @@ TEST_F(LessonsInFolder, FailedSaveKeepsTheOldFile) {
     main->edPredator->setText("12x");
     dialogs.shown.clear();
     choose(main->mFileSaveAs);
-    EXPECT_EQ(dialogs.shown, (std::vector<RecordingDialogs::Shown>{
-                                 {"report", "", "\"12x\" is an invalid float"}}));
+    const std::vector<RecordingDialogs::Shown> typo{
+        {"error", "Input problem",
+         "Initial population (P0): \"12x\" is not a number. Write a number like 0.5."}};
+    EXPECT_EQ(dialogs.shown, typo);
+    dialogs.shown.clear();
     choose(main->mFileSave);
+    EXPECT_EQ(dialogs.shown, typo);
     EXPECT_EQ(contents(file), old);
     main->edPredator->setText("5");
 

@@ -161,16 +161,18 @@ TEST_F(RunControl, PopulationReadoutsRoundHalfToEven) {
     EXPECT_FALSE(main->edSimPreyDiff->text().isEmpty());
 }
 
-TEST_F(RunControl, RefusedStartsShowTheGraphicsProblemDialog) {
+TEST_F(RunControl, RefusedStartsShowTheInputOrGraphicsProblemDialog) {
     struct Case {
         const char* edit;
         const char* text;
         const char* message;
+        const char* caption = "Graphics problem";
     };
     const Case cases[] = {
         {"edPrey", "0.4",
          "Initial number of animals must be >= 1 for proper graphical simulation!"},
-        {"edEndTime", "3", "Time period must be greater than or equal to 5 years!"},
+        {"edEndTime", "3", "Time period must be greater than or equal to 5 years!",
+         "Input problem"},
         // Ten million starving predators: the last 0.5 of them is less than one sprite.
         {"edPredator", "1e7", "To many animals for proper graphical simulation!"},
     };
@@ -181,8 +183,7 @@ TEST_F(RunControl, RefusedStartsShowTheGraphicsProblemDialog) {
         main->findChild<QLineEdit*>(c.edit)->setText(c.text);
         main->btStart->click();
         ASSERT_FALSE(dialogs.shown.empty()) << c.edit;
-        EXPECT_EQ(dialogs.shown.back(),
-                  (RecordingDialogs::Shown{"error", "Graphics problem", c.message}));
+        EXPECT_EQ(dialogs.shown.back(), (RecordingDialogs::Shown{"error", c.caption, c.message}));
         dialogs.shown.clear();
         EXPECT_EQ(runState(), "Ready");
         EXPECT_TRUE(state.PreyImages().empty()) << "no sprite made by a refused Start";

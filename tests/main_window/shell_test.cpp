@@ -301,13 +301,16 @@ class ErrorReport : public WindowsTest, public ::testing::WithParamInterface<Rep
 
 TEST_P(ErrorReport, AnswerDecidesWhetherTheEventLoopEnds) {
     main->show();
-    main->edPredator->setText("5,5x");
+    // Prey alone grows until the run overflows: an error inside the program.
+    main->edPredator->setText("0");
+    main->edPrey->setText("1e300");
+    main->edPreyGrowthRate->setText("100");
     dialogs.reportChoices = {GetParam().choice};
     QTimer::singleShot(0, main.get(), [&] { main->btGraph->click(); });
     // After Continue the loop goes on until this ends it; a hang fails, not blocks.
     QTimer::singleShot(200, main.get(), [] { QCoreApplication::exit(kStillRunning); });
     EXPECT_EQ(QCoreApplication::exec(), GetParam().status);
-    EXPECT_EQ(dialogs.take(), "\"5,5x\" is an invalid float");
+    EXPECT_EQ(dialogs.take(), "Floating point overflow");
     EXPECT_TRUE(dialogs.reportChoices.empty());
 }
 
