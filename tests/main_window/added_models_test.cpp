@@ -63,6 +63,16 @@ TEST_F(AddedModels, ANegativeRateIsRefusedOnItsEdit) {
     EXPECT_EQ(QApplication::focusWidget(), edit("Predator harvest (qP)"));
 }
 
+TEST_F(AddedModels, ATypoIsNamedByTheEditsCaption) {
+    ASSERT_TRUE(showActive());
+    choose(main->mSettingsSaturating);
+    edit("Handling time (h)")->setText("0.2x");
+    main->btGraph->click();
+    EXPECT_EQ(dialogs.take(),
+              "Handling time (h): \"0.2x\" is not a number. Write a number like 0.5.");
+    EXPECT_EQ(QApplication::focusWidget(), edit("Handling time (h)"));
+}
+
 // Graph runs the model the edits ask for: the sample with saturating predation and harvest,
 // set up here from the numbers themselves.
 TEST_F(AddedModels, GraphRunsTheModelOfTheEdits) {
