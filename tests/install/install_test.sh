@@ -67,7 +67,10 @@ DISPLAY= "$prefix/bin/fauvelin-export" --sample --every 4800 --csv - > run.csv
 # The installed example of the sample is the sample.
 "$prefix/bin/fauvelin-export" --open "$prefix/share/fauvelin/lessons/hare-and-lynx.fvl" \
     --every 4800 --csv - | cmp - run.csv
-"$prefix/bin/fauvelin-export" --help | grep -q -- '--png FILE'
+# Into a file: grep -q ends at the first match, and the tool writing into a closed pipe would
+# end with SIGPIPE, which pipefail counts as a failure.
+"$prefix/bin/fauvelin-export" --help > help.txt
+grep -q -- '--png FILE' help.txt
 # Its pictures come from the module installed with it.
 DISPLAY= "$prefix/bin/fauvelin-export" --sample --png plot.png --svg plot.svg
 [[ "$(head -c 8 plot.png | od -An -tx1 | tr -d ' ')" == 89504e470d0a1a0a && -s plot.svg ]] ||
