@@ -19,9 +19,9 @@ QString driftStatement(const Drift& drift) {
     if (drift.kind == DriftKind::ConservedQuantity)
         return QCoreApplication::translate(
                    "DriftText",
-                   "The conserved quantity H is %1 at the start of the Euler run and %2 at its "
-                   "end, and %3 at the equilibrium: the Euler orbit has moved %4 % of its "
-                   "distance from the equilibrium %5.")
+                   "H, a quantity the exact model keeps constant along each orbit, is %1 at the "
+                   "start of the Euler run and %2 at its end, and %3 at the equilibrium: the "
+                   "Euler orbit has moved %4 % of its distance from the equilibrium %5.")
             .arg(QLocale().toString(drift.start, 'g', 6), QLocale().toString(drift.end, 'g', 6),
                  QLocale().toString(drift.equilibrium, 'g', 6),
                  percent(100 * std::abs(drift.value), false),

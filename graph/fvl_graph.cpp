@@ -120,8 +120,8 @@ void TfFvlG::createCommands() {
             [this](bool on) { setView(on ? PlotView::PhasePlane : PlotView::Time); });
     connect(cbAccurate, &QCheckBox::toggled, this, [this](bool on) { setShowAccurate(on); });
     cbAccurate->setToolTip(
-        tr("Draws an accurate solution of the same equations thin and grey under the Euler "
-           "run, and says how far the Euler run drifts from it."));
+        tr("Draws an accurate solution of the same equations, thin, dashed and dark grey over "
+           "the Euler run, and says how far the Euler run drifts from it."));
 }
 
 void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {

@@ -153,6 +153,21 @@ int drawKeptLegend(Canvas& canvas, const PlotGeometry& g, const ParameterSet& cu
     return legendLeft;
 }
 
+int drawReferenceLegend(Canvas& canvas, const PlotGeometry& g, std::size_t row) {
+    const QString label = KeptRunTexts::tr("accurate solution");
+    const int textLeft = g.GraphWidth - kLegendMargin - canvas.textWidth(label);
+    const int sampleLeft = textLeft - kSampleGap - kSampleLength;
+    const int y = 3 + 15 * static_cast<int>(row);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(Canvas::PenStyle::Dash);
+    canvas.setPenColor(kReferenceColor);
+    canvas.Line(sampleLeft, y + 7, textLeft - kSampleGap, y + 7);
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    canvas.setFontColor(kLegendText);
+    canvas.TextOut(textLeft, y, label);
+    return sampleLeft;
+}
+
 void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
                    std::span<const PlotRun> kept, const PlotRun* reference) {
     const ParameterSet& p = current.parameters;
@@ -165,7 +180,9 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
     }
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
     GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, {}, {});
-    const int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::Time);
+    int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::Time);
+    if (reference != nullptr)
+        legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
     graphDrawLegend(canvas, g.XLeft, legendLeft - 10, p.PreyName, p.PredatorName);
 
     double M = plotScaleMaximum(current.Preys, current.Predators);
@@ -190,14 +207,18 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
             }
         }
         canvas.setPenStyle(Canvas::PenStyle::Solid);
-        if (reference != nullptr) {
-            canvas.setPenWidth(1);
-            canvas.setPenColor(kReferenceColor);
-            for (const TSimulationValues* values : {&reference->Preys, &reference->Predators})
-                if ((*values)[0] != 0)
-                    drawRunCurve(canvas, g, *reference, *values, p.Years, M);
-        }
     }
     graphDrawCurvesScaled(canvas, current.Steps, p.Years, g.XLeft, g.XRight, g.YTop, g.YBottom,
                           current.Times, current.Preys, current.Predators, M);
+    // Over the curves, so that it shows where the Euler run lies on it.
+    if (reference != nullptr && p.Years > 0) {
+        canvas.setPenWidth(1);
+        canvas.setPenStyle(Canvas::PenStyle::Dash);
+        canvas.setPenColor(kReferenceColor);
+        for (const TSimulationValues* values : {&reference->Preys, &reference->Predators})
+            if ((*values)[0] != 0)
+                drawRunCurve(canvas, g, *reference, *values, p.Years, M);
+        canvas.setPenStyle(Canvas::PenStyle::Solid);
+        canvas.setPenColor(clDefault);
+    }
 }

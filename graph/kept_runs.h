@@ -50,11 +50,15 @@ int drawKeptLegend(Canvas& canvas, const PlotGeometry& geometry, const Parameter
 // The time plot of `current` over the kept runs: their curves paler and dashed under the
 // current ones, over the current run's period, on one value scale that covers all runs; the
 // legend of the kept runs at the top right, the names' legend cut short before it. A
-// reference (the accurate solution of the current run) is drawn thin and grey under the
-// current curves, the value scale covering it too. With no kept run and no reference this is
-// graphDraw.
+// reference (the accurate solution of the current run) is drawn thin, dashed and dark grey
+// over the current curves, where it shows, with its legend entry under the kept runs', the
+// value scale covering it too. With no kept run and no reference this is graphDraw.
 void graphDrawOver(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
                    std::span<const PlotRun> kept, const PlotRun* reference = nullptr);
 
-// The pen of a reference drawn under a run: thin and grey.
-constexpr TColor kReferenceColor = 0xA0A0A0;
+// The pen of a reference drawn over a run: thin, dashed and dark grey.
+constexpr TColor kReferenceColor = 0x404040;
+
+// The legend entry of the reference, in the kept runs' legend at its row (the row after the
+// kept runs'). Returns the entry's left edge.
+int drawReferenceLegend(Canvas& canvas, const PlotGeometry& geometry, std::size_t row);

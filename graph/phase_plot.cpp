@@ -295,7 +295,9 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.setPenWidth(1);
     canvas.Line(g.XLeft - 20, g.YBottom, g.XRight + 20, g.YBottom);
     canvas.Line(g.XLeft, g.YTop - 40, g.XLeft, g.YBottom + 20);
-    const int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::PhasePlane);
+    int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::PhasePlane);
+    if (reference != nullptr)
+        legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
     canvas.setFontColor(clRed);
     canvas.TextOut(6, 3,
                    canvas.elidedText(PhasePlot::tr("%1 (P)").arg(p.PredatorName), legendLeft - 16));
@@ -320,16 +322,18 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
         drawPolyline(canvas, orbitPixels(g, scale, kept[k]));
     }
     canvas.setPenStyle(Canvas::PenStyle::Solid);
-    if (reference != nullptr) {
-        canvas.setPenWidth(1);
-        canvas.setPenColor(kReferenceColor);
-        drawPolyline(canvas, orbitPixels(g, scale, *reference));
-        canvas.setPenWidth(2);
-    }
     const std::vector<QPoint> orbit = orbitPixels(g, scale, current);
     canvas.setPenColor(clPurple);
     drawPolyline(canvas, orbit);
     drawArrowheads(canvas, orbit);
+    // Over the orbit, so that it shows where the Euler run lies on it.
+    if (reference != nullptr) {
+        canvas.setPenWidth(1);
+        canvas.setPenStyle(Canvas::PenStyle::Dash);
+        canvas.setPenColor(kReferenceColor);
+        drawPolyline(canvas, orbitPixels(g, scale, *reference));
+        canvas.setPenStyle(Canvas::PenStyle::Solid);
+    }
 
     const QPoint start = orbit.front();
     canvas.setPenWidth(1);

@@ -31,7 +31,8 @@ QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double 
 // equilibrium of the model (model/equilibrium.h) marked and labelled; the legend of the kept
 // runs. A run without a phase plane gets a cleared bitmap with a note saying so. Leaves pen
 // width 1, a solid pen and clDefault colours, as GraphDrawCurves does. A reference (the
-// accurate solution of the current run) is drawn thin and grey under the current orbit, the
+// accurate solution of the current run) is drawn thin, dashed and dark grey over the current
+// orbit, with its legend entry, the
 // scale covering it too.
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
                     std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr);

@@ -68,10 +68,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
 <context>
     <name>DriftText</name>
     <message>
-        <source>The conserved quantity H is %1 at the start of the Euler run and %2 at its end, and %3 at the equilibrium: the Euler orbit has moved %4 % of its distance from the equilibrium %5.</source>
-        <translation>Die Erhaltungsgröße H ist zu Beginn des Euler-Laufs %1 und an seinem Ende %2, im Gleichgewicht %3: Die Euler-Bahn hat sich um %4 % ihres Abstands vom Gleichgewicht %5 bewegt.</translation>
-    </message>
-    <message>
         <source>outwards</source>
         <translation>nach außen</translation>
     </message>
@@ -82,6 +78,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>The accurate solution and the Euler run differ by at most %1 % of the accurate value.</source>
         <translation>Die genaue Lösung und der Euler-Lauf unterscheiden sich um höchstens %1 % des genauen Werts.</translation>
+    </message>
+    <message>
+        <source>H, a quantity the exact model keeps constant along each orbit, is %1 at the start of the Euler run and %2 at its end, and %3 at the equilibrium: the Euler orbit has moved %4 % of its distance from the equilibrium %5.</source>
+        <translation>H, eine Größe, die das exakte Modell auf jeder Bahn konstant hält, ist zu Beginn des Euler-Laufs %1 und an seinem Ende %2, im Gleichgewicht %3: Die Euler-Bahn hat sich um %4 % ihres Abstands vom Gleichgewicht %5 bewegt.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +196,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>no harvest</source>
         <translation>ohne Entnahme</translation>
+    </message>
+    <message>
+        <source>accurate solution</source>
+        <translation>genaue Lösung</translation>
     </message>
 </context>
 <context>
@@ -1092,10 +1096,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Drucken…</translation>
     </message>
     <message>
-        <source>Draws an accurate solution of the same equations thin and grey under the Euler run, and says how far the Euler run drifts from it.</source>
-        <translation>Zeichnet eine genaue Lösung derselben Gleichungen dünn und grau unter den Euler-Lauf und gibt an, wie weit der Euler-Lauf von ihr abweicht.</translation>
-    </message>
-    <message>
         <source>Predators against prey. The classical orbit closes, but the Euler method takes fixed steps along the tangent, which leads out of each orbit onto a slightly larger one: the orbit drawn spirals slowly outward instead.</source>
         <translation>Räuber gegen Beute. Die klassische Bahn schließt sich, doch das Euler-Verfahren geht feste Schritte entlang der Tangente, die aus jeder Bahn auf eine etwas größere hinausführt: Die gezeichnete Bahn windet sich stattdessen langsam spiralförmig nach außen.</translation>
     </message>
@@ -1122,6 +1122,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Draws an accurate solution of the same equations, thin, dashed and dark grey over the Euler run, and says how far the Euler run drifts from it.</source>
+        <translation>Zeichnet eine genaue Lösung derselben Gleichungen dünn, gestrichelt und dunkelgrau über den Euler-Lauf und sagt, wie weit der Euler-Lauf von ihr abweicht.</translation>
     </message>
 </context>
 <context>

@@ -129,19 +129,25 @@ TEST_F(GraphWindow, TheAccurateSolutionIsDrawnUnderTheRunAndItsDriftStated) {
     graph->cbAccurate->click();
     EXPECT_FALSE(graph->stDrift->isHidden());
     EXPECT_EQ(graph->stDrift->text().toStdString(),
-              "The conserved quantity H is -2.76168 at the start of the Euler run and -2.76154 "
-              "at its end, and -3.14551 at the equilibrium: the Euler orbit has moved 0.0371 % "
-              "of its distance from the equilibrium outwards.");
+              "H, a quantity the exact model keeps constant along each orbit, is -2.76168 at the "
+              "start of the Euler run and -2.76154 at its end, and -3.14551 at the equilibrium: "
+              "the Euler orbit has moved 0.0371 % of its distance from the equilibrium "
+              "outwards.");
     EXPECT_NE(graph->plotBitmap(), designed);
-    // Thin and grey under the curves, seen where the Euler run has drifted away from it.
+    // Thin, dashed and dark grey over the curves, seen where the Euler run has drifted away
+    // from it.
     main->edEndTime->setText("2000");
     main->btGraph->click();
     const QImage accurate = graph->plotBitmap();
-    int grey = 0;
+    const QImage without = timePlot(lastRun());
+    int changed = 0, dark = 0;
     for (int y = 0; y < accurate.height(); ++y)
-        for (int x = 0; x < accurate.width(); ++x)
-            grey += (accurate.pixel(x, y) & 0xFFFFFF) == 0xA0A0A0 ? 1 : 0;
-    EXPECT_GT(grey, 1000);
+        for (int x = 0; x < accurate.width(); ++x) {
+            changed += accurate.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+            dark += (accurate.pixel(x, y) & 0xFFFFFF) == kReferenceColor ? 1 : 0;
+        }
+    EXPECT_GT(changed, 1000);
+    EXPECT_GT(dark, 100);
     graph->rbPhasePlane->click();
     EXPECT_NE(graph->plotBitmap(), phasePlane(lastRun()));
 
