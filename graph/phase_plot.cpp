@@ -130,9 +130,38 @@ std::optional<std::pair<QPointF, QPointF>> clipped(const PhaseLine& line, double
     return std::pair{*first, *last};
 }
 
+// Where the phase plane's labels and marks lie, so that a label never covers another label or
+// a mark: each label takes the first of its places that is free (its designed place first),
+// or its designed place where none is.
+class LabelPlaces {
+public:
+    void take(const QRect& area) { taken_.push_back(area); }
+
+    QPoint place(const Canvas& canvas, const QString& text, std::initializer_list<QPoint> tops) {
+        return placeArea(QSize(canvas.textWidth(text), canvas.textHeight()), tops);
+    }
+
+    QPoint placeArea(QSize size, std::initializer_list<QPoint> tops) {
+        for (const QPoint& top : tops) {
+            const QRect area(top, size);
+            if (std::none_of(taken_.begin(), taken_.end(),
+                             [&](const QRect& other) { return other.intersects(area); })) {
+                take(area);
+                return top;
+            }
+        }
+        take(QRect(*tops.begin(), size));
+        return *tops.begin();
+    }
+
+private:
+    std::vector<QRect> taken_;
+};
+
 // A zero-growth line, thin and dashed, with its name beside the end given.
 void drawIsocline(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale,
-                  const PhaseLine& line, TColor color, const QString& name, bool labelAtTop) {
+                  const PhaseLine& line, TColor color, const QString& name, bool labelAtTop,
+                  LabelPlaces& places) {
     const auto segment = clipped(line, scale.N, scale.P);
     if (!segment)
         return;
@@ -144,10 +173,17 @@ void drawIsocline(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale
     canvas.Line(a.x(), a.y(), b.x(), b.y());
     canvas.setPenStyle(Canvas::PenStyle::Solid);
     const QPoint end = labelAtTop ? (a.y() < b.y() ? a : b) : a;
-    const int left = std::min(end.x() + (labelAtTop ? 4 : 8), g.XRight - canvas.textWidth(name));
+    const int width = canvas.textWidth(name);
+    const int left = std::min(end.x() + (labelAtTop ? 4 : 8), g.XRight - width);
     const int top = std::clamp(end.y() - 16, g.YTop - 16, g.YBottom - 16);
+    const int step = canvas.textHeight() + 2;
+    const QPoint at =
+        labelAtTop ? places.place(canvas, name,
+                                  {{left, top}, {end.x() - 4 - width, top}, {left, top + step}})
+                   : places.place(canvas, name,
+                                  {{left, top}, {left, top - step}, {left, top + step + 16}});
     canvas.setFontColor(color);
-    canvas.TextOut(left, top, name);
+    canvas.TextOut(at.x(), at.y(), name);
 }
 
 // The prey's zero-growth curve of saturating predation, thin and dashed, sampled at every
@@ -202,28 +238,65 @@ QString stabilityText(const ParameterSet& p, Stability stability) {
     return text;
 }
 
-void drawEquilibrium(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale,
-                     const ParameterSet& p, const Equilibrium& e) {
-    const QPoint at = phasePoint(g, scale, e.N, e.P);
+// The equilibrium's mark and texts, where they go.
+struct EquilibriumLayout {
+    QPoint at;
+    QString label;
+    QPoint labelTop;
+    QString behaviour; // empty for the designed models
+    QPoint behaviourTop;
+};
+
+EquilibriumLayout equilibriumLayout(const Canvas& canvas, const PlotGeometry& g,
+                                    const PhaseScale& scale, const ParameterSet& p,
+                                    const Equilibrium& e) {
+    EquilibriumLayout layout;
+    layout.at = phasePoint(g, scale, e.N, e.P);
+    layout.label = e.kind == Equilibrium::Kind::Coexistence
+                       ? PhasePlot::tr("equilibrium N* = %1, P* = %2").arg(number(e.N), number(e.P))
+                       : PhasePlot::tr("predators die out: N → %1, P → 0").arg(number(e.N));
+    const int top =
+        e.kind == Equilibrium::Kind::Coexistence ? layout.at.y() + 3 : layout.at.y() - 22;
+    layout.labelTop = {
+        std::min(layout.at.x() + 9, g.GraphWidth - 8 - canvas.textWidth(layout.label)), top};
+    if (usesAddedModels(p) && e.kind == Equilibrium::Kind::Coexistence) {
+        layout.behaviour = stabilityText(p, e.stability);
+        layout.behaviourTop = {
+            std::min(layout.at.x() + 9, g.GraphWidth - 8 - canvas.textWidth(layout.behaviour)),
+            top + canvas.textHeight()};
+    }
+    return layout;
+}
+
+// The equilibrium's texts, as one block, at the first free one of four places round its mark:
+// right below it (the designed place), right above, left below, left above.
+void placeEquilibrium(const Canvas& canvas, const PlotGeometry& g, EquilibriumLayout& e,
+                      LabelPlaces& places) {
+    const int lines = e.behaviour.isEmpty() ? 1 : 2;
+    const int width = std::max(canvas.textWidth(e.label),
+                               e.behaviour.isEmpty() ? 0 : canvas.textWidth(e.behaviour));
+    const int height = lines * canvas.textHeight();
+    const QPoint designed = e.labelTop;
+    const int leftOf = std::max(g.XLeft + 2, e.at.x() - 9 - width);
+    const int above = e.at.y() - 3 - height;
+    const QPoint chosen = places.placeArea(
+        QSize(width, height),
+        {designed, {designed.x(), above}, {leftOf, designed.y()}, {leftOf, above}});
+    const QPoint shift = chosen - designed;
+    e.labelTop += shift;
+    e.behaviourTop += shift;
+}
+
+void drawEquilibrium(Canvas& canvas, const EquilibriumLayout& e) {
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(2);
     canvas.setBrushColor(clWhite);
-    canvas.Ellipse(at.x() - 5, at.y() - 5, at.x() + 6, at.y() + 6);
+    canvas.Ellipse(e.at.x() - 5, e.at.y() - 5, e.at.x() + 6, e.at.y() + 6);
     canvas.setPenWidth(1);
-    const QString label =
-        e.kind == Equilibrium::Kind::Coexistence
-            ? PhasePlot::tr("equilibrium N* = %1, P* = %2").arg(number(e.N), number(e.P))
-            : PhasePlot::tr("predators die out: N → %1, P → 0").arg(number(e.N));
-    const int width = canvas.textWidth(label);
-    const int left = std::min(at.x() + 9, g.GraphWidth - 8 - width);
-    const int top = e.kind == Equilibrium::Kind::Coexistence ? at.y() + 3 : at.y() - 22;
     canvas.setFontColor(clBlack);
-    canvas.TextOut(left, top, label);
-    if (usesAddedModels(p) && e.kind == Equilibrium::Kind::Coexistence) {
-        const QString behaviour = stabilityText(p, e.stability);
-        canvas.TextOut(std::min(at.x() + 9, g.GraphWidth - 8 - canvas.textWidth(behaviour)),
-                       top + canvas.textHeight(), behaviour);
-    }
+    canvas.TextOut(e.labelTop.x(), e.labelTop.y(), e.label);
+    if (!e.behaviour.isEmpty())
+        canvas.TextOut(e.behaviourTop.x(), e.behaviourTop.y(), e.behaviour);
 }
 
 } // namespace
@@ -307,11 +380,34 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.setFontColor(clBlue);
     canvas.TextOut(titleLeft, g.YBottom + 7, preyTitle);
 
+    // Labels in the order they keep their places: the equilibrium's, the start's, the lines'.
+    // The marks first: no label covers them.
+    LabelPlaces places;
+    const std::vector<QPoint> orbit = orbitPixels(g, scale, current);
+    const QPoint start = orbit.front();
+    places.take(QRect(start.x() - 4, start.y() - 4, 9, 9));
+    const auto e = equilibrium(p);
+    std::optional<EquilibriumLayout> equilibriumShown;
+    if (e) {
+        equilibriumShown = equilibriumLayout(canvas, g, scale, p, *e);
+        places.take(QRect(equilibriumShown->at.x() - 5, equilibriumShown->at.y() - 5, 11, 11));
+        placeEquilibrium(canvas, g, *equilibriumShown, places);
+    }
+    const QString startText = PhasePlot::tr("start");
+    const int startWidth = canvas.textWidth(startText);
+    const QPoint startLabel = places.place(canvas, startText,
+                                           {{start.x() + 7, start.y() - 16},
+                                            {start.x() + 7, start.y() + 4},
+                                            {start.x() - 7 - startWidth, start.y() - 16},
+                                            {start.x() - 7 - startWidth, start.y() + 4}});
+
     if (p.SaturatingPredation)
         drawPreyIsoclineCurve(canvas, g, scale, p, PhasePlot::tr("dN/dt = 0"));
     else
-        drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, PhasePlot::tr("dN/dt = 0"), false);
-    drawIsocline(canvas, g, scale, predatorIsocline(p), clRed, PhasePlot::tr("dP/dt = 0"), true);
+        drawIsocline(canvas, g, scale, preyIsocline(p), clBlue, PhasePlot::tr("dN/dt = 0"), false,
+                     places);
+    drawIsocline(canvas, g, scale, predatorIsocline(p), clRed, PhasePlot::tr("dP/dt = 0"), true,
+                 places);
 
     canvas.setPenWidth(2);
     for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -322,7 +418,6 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
         drawPolyline(canvas, orbitPixels(g, scale, kept[k]));
     }
     canvas.setPenStyle(Canvas::PenStyle::Solid);
-    const std::vector<QPoint> orbit = orbitPixels(g, scale, current);
     canvas.setPenColor(clPurple);
     drawPolyline(canvas, orbit);
     drawArrowheads(canvas, orbit);
@@ -335,16 +430,15 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
         canvas.setPenStyle(Canvas::PenStyle::Solid);
     }
 
-    const QPoint start = orbit.front();
     canvas.setPenWidth(1);
     canvas.setBrushColor(clPurple);
     canvas.Ellipse(start.x() - 4, start.y() - 4, start.x() + 5, start.y() + 5);
     canvas.setBrushColor(clWhite);
     canvas.setFontColor(clPurple);
-    canvas.TextOut(start.x() + 7, start.y() - 16, PhasePlot::tr("start"));
+    canvas.TextOut(startLabel.x(), startLabel.y(), startText);
 
-    if (const auto e = equilibrium(p))
-        drawEquilibrium(canvas, g, scale, p, *e);
+    if (equilibriumShown)
+        drawEquilibrium(canvas, *equilibriumShown);
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);

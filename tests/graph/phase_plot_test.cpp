@@ -135,6 +135,34 @@ TEST(PhasePlane, OrbitStartsAtTheInitialPopulationsAndRunsTheWayOfTime) {
     }
 }
 
+// A small orbit round the equilibrium, its start next to it: the labels of the start, the
+// equilibrium and the zero-growth lines each find a place of their own, clear of the marks.
+TEST(PhasePlane, LabelsNeverCoverEachOtherOrTheMarks) {
+    for (const auto& [prey, predators] :
+         {std::pair{31.0, 21.0}, std::pair{30.5, 21.5}, std::pair{29.0, 20.5}}) {
+        SCOPED_TRACE(prey);
+        ParameterSet p = kSampleSet;
+        p.Prey0 = prey;
+        p.Predator0 = predators;
+        const PlotRun run = plotRunOf(p);
+        Canvas canvas(1140, 600);
+        phasePlaneDraw(canvas, g, run);
+        std::vector<QRect> areas;
+        for (const Canvas::Op& op : opsOf(canvas, Kind::Text))
+            if (op.text == u"start" || op.text.startsWith(u"equilibrium") ||
+                op.text.startsWith(u"dN/dt") || op.text.startsWith(u"dP/dt"))
+                areas.emplace_back(op.points[0],
+                                   QSize(canvas.textWidth(op.text), canvas.textHeight()));
+        ASSERT_EQ(areas.size(), 4u);
+        for (const Canvas::Op& op : opsOf(canvas, Kind::Ellipse))
+            for (const QRect& area : areas)
+                EXPECT_FALSE(area.intersects(QRect(op.points[0], op.points[1])));
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j)
+                EXPECT_FALSE(areas[i].intersects(areas[j])) << i << " and " << j;
+    }
+}
+
 TEST(PhasePlane, ZeroGrowthLinesAreThinDashedLinesThroughTheEquilibrium) {
     const PlotRun run = plotRunOf(kSampleSet);
     Canvas canvas(1140, 600);
