@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <vector>
+
 namespace {
 
 // The row under the field, in design pixels.
@@ -78,15 +80,21 @@ std::map<PanelEdit, QLineEdit*> AddedModels::edits() const {
             {PanelEdit::PredatorHarvestRate, groups_[2].edit}};
 }
 
-// Places the groups one after the other from the left edge of the field, shows those of the
-// settings that are on and fits the window's height to them.
+// Places the groups of the settings that are on one after the other from the left edge of the
+// field, and the hidden ones after them, so that a hidden one never lies under a shown one;
+// fits the window's height to the row.
 void AddedModels::layOut() {
     const bool shown[] = {saturatingPredation(), harvesting(), harvesting()};
     const int top = design::toLogical(kRowTop);
     const int editHeight = design::toLogical(28);
     const int gap = design::toLogical(6);
+    std::vector<std::size_t> order;
+    for (const bool visible : {true, false})
+        for (std::size_t i = 0; i < groups_.size(); ++i)
+            if (shown[i] == visible)
+                order.push_back(i);
     int x = design::toLogical(16);
-    for (std::size_t i = 0; i < groups_.size(); ++i) {
+    for (const std::size_t i : order) {
         const Group& group = groups_[i];
         group.caption->adjustSize();
         group.caption->move(x, top + (editHeight - group.caption->height()) / 2);
