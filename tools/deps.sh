@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a command needs, when they are missing.
 # Usage: tools/deps.sh [run|package|test]
-#   run      building and running the program: compiler, CMake, Ninja, Qt, a font
+#   run      building and running the program: compiler, CMake, Ninja, Eigen, Qt, a font
 #   package  and making the Debian package and checking it: dpkg-dev, file, lintian
 #   test     and the tests: GoogleTest, Google Benchmark, Xvfb and the X tools, the
 #            desktop-file and AppStream checkers, clang and its sanitizer runtime, clang-format
@@ -11,7 +11,7 @@
 # the terminal gets one line a stage.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libpng-dev libgl-dev
+run_packages=(cmake ninja-build g++ libeigen3-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libpng-dev libgl-dev
               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core)
 package_packages=(dpkg-dev file lintian)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils

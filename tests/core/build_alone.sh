@@ -9,6 +9,6 @@ work=$2
 cxx=${3:-c++}
 mkdir -p "$work"
 cd "$top"
-"$cxx" -std=c++20 -O2 -ffp-contract=off -fno-fast-math -Wall -Wextra -Werror -I. \
+"$cxx" -std=c++20 -O2 -ffp-contract=off -fno-fast-math -Wall -Wextra -Werror -I. -isystem /usr/include/eigen3 \
     core/*.cpp tests/core/*_test.cpp -lgtest -lgtest_main -pthread -o "$work/core_alone"
 "$work/core_alone" --gtest_brief=1
