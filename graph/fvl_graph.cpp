@@ -526,6 +526,12 @@ void TfFvlG::showEvent(QShowEvent* event) {
         connect(window, &QWindow::screenChanged, this, &TfFvlG::showPicture, Qt::UniqueConnection);
 }
 
+void TfFvlG::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (sweepPanel_ != nullptr)
+        sweepPanel_->hide();
+}
+
 void TfFvlG::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize growth = size() - laidOutSize_;

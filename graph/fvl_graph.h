@@ -110,6 +110,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The sweep panel goes with the window.
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
