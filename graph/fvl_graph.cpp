@@ -9,6 +9,8 @@
 #include "plot_export.h"
 #include "plot_print.h"
 #include "run_csv.h"
+#include "sweep_panel.h"
+#include "sweep_plot.h"
 #include "whole_file.h"
 
 #include <QAction>
@@ -18,10 +20,13 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPixmap>
+#include <QProgressDialog>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -35,6 +40,15 @@ constexpr double kSmallestGrowth = 0.1;
 
 } // namespace
 
+// A sweep running on a thread of its own.
+struct TfFvlG::SweepJob {
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> done{0};
+    core::SweepRequest request;
+    ParameterSet parameters; // of the run swept
+    std::thread thread;
+};
+
 TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,18 +56,28 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                    Qt::WindowCloseButtonHint);
     design::scaleWindow(this, this);
     design::placeWindow(this);
+    // The sweep view's choice in the free space right of the designed controls.
+    rbSweep = new QRadioButton(tr("Sweep"), this);
+    rbSweep->setObjectName(QStringLiteral("rbSweep"));
+    rbSweep->setGeometry(cbAccurate->geometry().right() + 1 +
+                             (rbPhasePlane->x() - rbTimePlot->geometry().right() - 1),
+                         cbAccurate->y(), rbSweep->sizeHint().width(), cbAccurate->height());
+    rbSweep->setToolTip(tr("The lowest and highest prey and predators after a transient against "
+                           "one parameter of the model: where the run settles and where it "
+                           "cycles."));
+    setTabOrder(cbAccurate, rbSweep);
     fitBottomRow();
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
     laidOutSave_ = btSave->pos();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep, btClearKept, cbAccurate})
+    for (QWidget* control : std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep,
+                                                            btClearKept, cbAccurate, rbSweep})
         bottomRow_.emplace_back(control, control->pos());
     // Narrower, Close and then Save come up to the last control on the left, keeping their
     // gap; lower, the row stays below the plot at its smallest.
     const int gap = btClose->x() - btSave->geometry().right();
-    setMinimumSize(width() - (btSave->x() - cbAccurate->geometry().right() - gap),
+    setMinimumSize(width() - (btSave->x() - rbSweep->geometry().right() - gap),
                    height() - static_cast<int>(laidOutPlot_.height() * (1 - kSmallestGrowth)));
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
     createCommands();
@@ -116,12 +140,105 @@ void TfFvlG::createCommands() {
 
     connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
-    connect(rbPhasePlane, &QRadioButton::toggled, this,
-            [this](bool on) { setView(on ? PlotView::PhasePlane : PlotView::Time); });
+    for (const auto& [button, view] :
+         {std::pair{rbTimePlot, PlotView::Time}, std::pair{rbPhasePlane, PlotView::PhasePlane},
+          std::pair{rbSweep, PlotView::Sweep}})
+        connect(button, &QRadioButton::toggled, this, [this, view](bool on) {
+            if (on)
+                setView(view);
+        });
+    connect(rbSweep, &QRadioButton::clicked, this, [this] { showSweepPanel(); });
     connect(cbAccurate, &QCheckBox::toggled, this, [this](bool on) { setShowAccurate(on); });
     cbAccurate->setToolTip(
         tr("Draws an accurate solution of the same equations, thin, dashed and dark grey over "
            "the Euler run, and says how far the Euler run drifts from it."));
+}
+
+TfFvlG::~TfFvlG() {
+    cancelSweep();
+}
+
+void TfFvlG::showSweepPanel() {
+    if (!scene_.run)
+        return;
+    if (sweepPanel_ == nullptr) {
+        sweepPanel_ = new SweepPanel(this);
+        sweepPanel_->onRun = [this](const core::SweepRequest& request) { startSweep(request); };
+    }
+    sweepPanel_->setRun(scene_.run->parameters, scene_.run->Steps);
+    sweepPanel_->show();
+    sweepPanel_->raise();
+    sweepPanel_->activateWindow();
+}
+
+void TfFvlG::startSweep(const core::SweepRequest& request) {
+    cancelSweep();
+    auto job = std::make_unique<SweepJob>();
+    job->request = request;
+    if (scene_.run)
+        job->parameters = scene_.run->parameters;
+    SweepJob* running = job.get();
+    sweepJob_ = std::move(job);
+    sweepProgress_ =
+        new QProgressDialog(tr("Sweeping %1…").arg(sweptParameterName(request.parameter)),
+                            tr("Cancel"), 0, std::max(request.values, 1), this);
+    sweepProgress_->setWindowTitle(tr("Sweep"));
+    sweepProgress_->setWindowModality(Qt::WindowModal);
+    sweepProgress_->setAutoClose(false);
+    sweepProgress_->setAutoReset(false);
+    sweepProgress_->setMinimumDuration(0);
+    sweepProgress_->setValue(0);
+    sweepProgress_->show();
+    connect(sweepProgress_, &QProgressDialog::canceled, this, [this] { cancelSweep(); });
+    sweepTimer_ = new QTimer(this);
+    connect(sweepTimer_, &QTimer::timeout, this, [this, running] {
+        if (sweepProgress_ != nullptr && sweepJob_.get() == running)
+            sweepProgress_->setValue(running->done.load());
+    });
+    sweepTimer_->start(50);
+    running->thread = std::thread([this, running] {
+        std::vector<core::SweepPoint> points =
+            core::runSweep(running->request, std::max(1u, std::thread::hardware_concurrency()),
+                           [running](int done) {
+                               running->done.store(done);
+                               return !running->cancelled.load();
+                           });
+        if (running->cancelled.load())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, running, points = std::move(points)]() mutable {
+                finishSweep(running, std::move(points));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TfFvlG::cancelSweep() {
+    if (sweepJob_) {
+        sweepJob_->cancelled.store(true);
+        if (sweepJob_->thread.joinable())
+            sweepJob_->thread.join();
+        sweepJob_.reset();
+    }
+    delete sweepTimer_;
+    sweepTimer_ = nullptr;
+    if (sweepProgress_ != nullptr) {
+        sweepProgress_->disconnect(this);
+        sweepProgress_->hide();
+        sweepProgress_->deleteLater();
+        sweepProgress_ = nullptr;
+    }
+}
+
+void TfFvlG::finishSweep(SweepJob* job, std::vector<core::SweepPoint> points) {
+    if (sweepJob_.get() != job)
+        return;
+    SweepPlot sweep{job->parameters, job->request.parameter, std::move(points)};
+    cancelSweep();
+    scene_.sweep = std::move(sweep);
+    scene_.view = PlotView::Sweep;
+    redraw();
 }
 
 void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
@@ -185,6 +302,16 @@ void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, Dialog
 }
 
 void TfFvlG::redraw() {
+    if (shownView() == PlotView::Sweep) {
+        drawPlot(
+            [this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
+        stDrift->hide();
+        imGraph->setAccessibleDescription(scene_.sweep ? sweepDescription(*scene_.sweep)
+                                                       : QString());
+        updateControls();
+        return;
+    }
+    imGraph->setAccessibleDescription(runDescription_);
     if (!scene_.run)
         return;
     const PlotRun& run = *scene_.run;
@@ -220,15 +347,27 @@ void TfFvlG::updateControls() {
                  "predators at the start."));
     if (designedAccessibleName_.isEmpty())
         designedAccessibleName_ = imGraph->accessibleName();
-    imGraph->setAccessibleName(shownView() == PlotView::PhasePlane
-                                   ? tr("Phase plane: predators against prey")
-                                   : designedAccessibleName_);
+    const PlotView shown = shownView();
+    imGraph->setAccessibleName(
+        shown == PlotView::PhasePlane ? tr("Phase plane: predators against prey")
+        : shown == PlotView::Sweep    ? tr("Sweep: the lowest and highest prey and predators "
+                                              "against a parameter")
+                                      : designedAccessibleName_);
     {
         const QSignalBlocker time(rbTimePlot);
         const QSignalBlocker phase(rbPhasePlane);
-        (shownView() == PlotView::PhasePlane ? rbPhasePlane : rbTimePlot)->setChecked(true);
+        const QSignalBlocker sweep(rbSweep);
+        (shown == PlotView::PhasePlane ? rbPhasePlane
+         : shown == PlotView::Sweep    ? rbSweep
+                                       : rbTimePlot)
+            ->setChecked(true);
     }
-    const bool shown = scene_.run.has_value();
+    rbSweep->setEnabled(scene_.run.has_value());
+    updateSaveCommands();
+}
+
+void TfFvlG::updateSaveCommands() {
+    const bool shown = scene_.run.has_value() || scene_.sweep.has_value();
     for (QAction* action : {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, acCopy, acPrint})
         action->setEnabled(shown);
     acKeep->setEnabled(shown && !runKept_);
@@ -239,6 +378,8 @@ void TfFvlG::updateControls() {
 }
 
 QByteArray TfFvlG::runCsvBytes() {
+    if (shownView() == PlotView::Sweep)
+        return scene_.sweep ? sweepCsv(scene_.sweep->points) : QByteArray();
     if (!scene_.run)
         return {};
     const PlotRun& run = *scene_.run;
@@ -254,7 +395,9 @@ QString TfFvlG::proposedFileName(const QString& suffix) const {
         if (p.Predator0 != 0)
             parts << p.PredatorName;
     }
-    if (suffix != u"csv")
+    if (shownView() == PlotView::Sweep && scene_.sweep)
+        parts << tr("sweep") + u'-' + sweptParameterName(scene_.sweep->parameter);
+    else if (suffix != u"csv")
         parts << (shownView() == PlotView::PhasePlane ? tr("phase-plane") : tr("time-plot"));
     static const QRegularExpression unsafe(QStringLiteral("[\\s/\\\\:*?\"<>|]+"));
     QString name = parts.join(u'-');
@@ -323,7 +466,9 @@ void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& d
 }
 
 void TfFvlG::describePlot(const QString& description) {
-    imGraph->setAccessibleDescription(description);
+    runDescription_ = description;
+    if (shownView() != PlotView::Sweep)
+        imGraph->setAccessibleDescription(description);
 }
 
 void TfFvlG::showModeless() {
@@ -342,7 +487,7 @@ void TfFvlG::fitBottomRow() {
     const int margin = width() - btClose->geometry().right();
     int shift = 0;
     for (QWidget* control : std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep,
-                                                            btClearKept, cbAccurate}) {
+                                                            btClearKept, cbAccurate, rbSweep}) {
         QRect place = control->geometry().translated(shift, 0);
         const int wanted = control->sizeHint().width();
         if (wanted > place.width()) {
@@ -355,7 +500,7 @@ void TfFvlG::fitBottomRow() {
     const int saveWidth = std::max(btSave->width(), btSave->sizeHint().width());
     int closeX = width() - margin - closeWidth + 1;
     int saveX = closeX - gap - saveWidth + 1;
-    const int over = std::max(0, cbAccurate->geometry().right() + gap - saveX);
+    const int over = std::max(0, rbSweep->geometry().right() + gap - saveX);
     if (over > 0) {
         resize(width() + over, height());
         saveX += over;
@@ -379,6 +524,12 @@ void TfFvlG::showEvent(QShowEvent* event) {
     showPicture();
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &TfFvlG::showPicture, Qt::UniqueConnection);
+}
+
+void TfFvlG::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (sweepPanel_ != nullptr)
+        sweepPanel_->hide();
 }
 
 void TfFvlG::resizeEvent(QResizeEvent* event) {

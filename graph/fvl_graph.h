@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "core/sweep.h"
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_scene.h"
@@ -12,6 +13,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include <functional>
 #include <optional>
 #include <span>
@@ -20,6 +25,10 @@
 
 class DialogService;
 class QAction;
+class QProgressDialog;
+class QRadioButton;
+class QTimer;
+class SweepPanel;
 
 // The graph window: the title, the parameter line and the plot of one run, in one of two
 // views, over up to three kept runs, with the accurate solution if asked for; the plot can be
@@ -29,6 +38,7 @@ class TfFvlG : public QWidget, public Ui::TfFvlG {
 
 public:
     explicit TfFvlG(QWidget* parent = nullptr);
+    ~TfFvlG() override;
 
     void FormCreate(QObject* Sender);
     void btCloseClick(QObject* Sender);
@@ -70,6 +80,18 @@ public:
     void clearKeptRuns();
     void setShowAccurate(bool on);
 
+    // The sweep view's choice, right of the designed controls of the bottom row, and its panel.
+    QRadioButton* rbSweep = nullptr;
+    SweepPanel* sweepPanel() const { return sweepPanel_; }
+    // Runs a sweep over the run's model off the user-interface thread, with a progress dialog
+    // whose Cancel stops it; the result is shown in the sweep view. An earlier sweep still
+    // running is stopped first.
+    void startSweep(const core::SweepRequest& request);
+    // Stops the sweep running, as Cancel does: no thread runs on and the view keeps what it had.
+    void cancelSweep();
+    bool sweepRunning() const { return sweepJob_ != nullptr; }
+    QProgressDialog* sweepProgress() const { return sweepProgress_; }
+
     // The commands of the bottom row, the plot's context menu and the shortcuts.
     QAction* acSavePng = nullptr;
     QAction* acSavePng2x = nullptr;
@@ -81,13 +103,15 @@ public:
     QAction* acClearKept = nullptr;
 
     // The run's samples as fauvelin-export --csv writes them, with the accurate solution's
-    // columns while it is shown.
+    // columns while it is shown; in the sweep view the sweep's table as --sweep writes it.
     QByteArray runCsvBytes();
     // The file name the save dialog proposes: the species' names and the view.
     QString proposedFileName(const QString& suffix) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The sweep panel goes with the window.
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -96,11 +120,15 @@ private:
     void createCommands();
     void redraw();
     void updateControls();
+    void updateSaveCommands();
     const ReferenceSolution* reference();
     void saveWith(const QString& caption, const QString& filter, const QString& suffix,
                   const std::function<QString(const QString&)>& write);
     void showPrintPreview();
     void copyPlot();
+    struct SweepJob;
+    void finishSweep(SweepJob* job, std::vector<core::SweepPoint> points);
+    void showSweepPanel();
 
     PlotScene scene_;
     bool runKept_ = false; // the run shown is among the kept runs
@@ -108,7 +136,12 @@ private:
     std::optional<ReferenceSolution> reference_; // of the run shown, made when first needed
     DialogService* dialogs_ = nullptr;
     QString saveFolder_;
-    QString designedAccessibleName_;                     // of the plot in the time view
+    QString designedAccessibleName_; // of the plot in the time view
+    QString runDescription_;         // the plot's description given for the run
+    SweepPanel* sweepPanel_ = nullptr;
+    std::unique_ptr<SweepJob> sweepJob_;
+    QProgressDialog* sweepProgress_ = nullptr;
+    QTimer* sweepTimer_ = nullptr;
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;

@@ -5,13 +5,19 @@
 #include "stochastic_overlay.h"
 
 PlotView shownView(const PlotScene& scene) {
+    if (scene.view == PlotView::Sweep)
+        return scene.sweep ? PlotView::Sweep : PlotView::Time;
     return scene.run && !hasPhasePlane(*scene.run) ? PlotView::Time : scene.view;
 }
 
 void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene) {
+    const PlotView view = shownView(scene);
+    if (view == PlotView::Sweep) {
+        sweepPlotDraw(canvas, g, *scene.sweep);
+        return;
+    }
     if (!scene.run)
         return;
-    const PlotView view = shownView(scene);
     if (scene.stochastic) {
         if (view == PlotView::PhasePlane)
             stochasticPhasePlaneDraw(canvas, g, *scene.run, *scene.stochastic);

@@ -6,6 +6,7 @@
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_view.h"
+#include "sweep_plot.h"
 
 #include <optional>
 
@@ -20,13 +21,16 @@ struct PlotScene {
     std::optional<PlotRun> stochastic;
     KeptRuns kept;                   // drawn under the run, in both views
     std::optional<PlotRun> accurate; // the accurate solution of `run`, on its sample times
+    // A sweep of one of the run's parameters, drawn in the sweep view.
+    std::optional<SweepPlot> sweep;
     // Observed data, once a plot shows them, join the scene here.
 };
 
 // The view the scene is drawn in: the one chosen, the time view for a run without a phase
-// plane.
+// plane and for the sweep view without a sweep.
 PlotView shownView(const PlotScene& scene);
 
 // The scene's plot in its shown view: the stochastic run over the run (stochastic_overlay.h),
+// the sweep in the sweep view (sweep_plot.h),
 // or else the run over the kept runs and the accurate solution (kept_runs.h, phase_plot.h).
 void drawPlotScene(Canvas& canvas, const PlotGeometry& geometry, const PlotScene& scene);

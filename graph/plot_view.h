@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The two views of a run's plot.
+// The views of a run's plot.
 enum class PlotView {
     Time,       // the populations against time
     PhasePlane, // the predators against the prey
+    Sweep,      // a sweep of one parameter of the run's model (sweep_plot.h)
 };

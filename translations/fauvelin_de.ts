@@ -563,6 +563,76 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>SweepPanel</name>
+    <message>
+        <source>Sweep a parameter</source>
+        <translation>Einen Parameter durchlaufen</translation>
+    </message>
+    <message>
+        <source>&amp;Parameter:</source>
+        <translation>&amp;Parameter:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Values:</source>
+        <translation>&amp;Werte:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out the first (years):</source>
+        <translation>Die ersten &amp;auslassen (Jahre):</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Rechnen</translation>
+    </message>
+    <message>
+        <source>The range needs a first value below the last.</source>
+        <translation>Der erste Wert des Bereichs muss unter dem letzten liegen.</translation>
+    </message>
+    <message>
+        <source>The years left out cannot be negative.</source>
+        <translation>Die ausgelassenen Jahre können nicht negativ sein.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlot</name>
+    <message>
+        <source>dots: lowest and highest after the transient; lines: equilibrium N*, P* (dashed where unstable)</source>
+        <translation>Punkte: niedrigster und höchster Wert nach dem Einschwingen; Linien: Gleichgewicht N*, P* (gestrichelt, wo instabil)</translation>
+    </message>
+    <message>
+        <source>period at %1 = %2: %3 years</source>
+        <translation>Periode bei %1 = %2: %3 Jahre</translation>
+    </message>
+    <message>
+        <source>The lowest and highest prey and predators after the transient against %1 from %2 to %3, with the equilibrium.</source>
+        <translation>Die niedrigsten und höchsten Werte von Beute und Räubern nach dem Einschwingen gegen %1 von %2 bis %3, mit dem Gleichgewicht.</translation>
+    </message>
+    <message>
+        <source>The prey and predators cycle up to %1 = %2 and settle from %1 = %3.</source>
+        <translation>Beute und Räuber schwingen bis %1 = %2 in einem Zyklus und kommen ab %1 = %3 zur Ruhe.</translation>
+    </message>
+    <message>
+        <source>The prey and predators settle up to %1 = %2 and cycle from %1 = %3.</source>
+        <translation>Beute und Räuber kommen bis %1 = %2 zur Ruhe und schwingen ab %1 = %3 in einem Zyklus.</translation>
+    </message>
+    <message>
+        <source>The prey and predators cycle over the whole range.</source>
+        <translation>Beute und Räuber schwingen im ganzen Bereich in einem Zyklus.</translation>
+    </message>
+    <message>
+        <source>The prey and predators settle over the whole range.</source>
+        <translation>Beute und Räuber kommen im ganzen Bereich zur Ruhe.</translation>
+    </message>
+</context>
+<context>
     <name>TfFvl</name>
     <message>
         <source>Biology simulation: Predator–prey model</source>
@@ -1126,6 +1196,30 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Draws an accurate solution of the same equations, thin, dashed and dark grey over the Euler run, and says how far the Euler run drifts from it.</source>
         <translation>Zeichnet eine genaue Lösung derselben Gleichungen dünn, gestrichelt und dunkelgrau über den Euler-Lauf und sagt, wie weit der Euler-Lauf von ihr abweicht.</translation>
+    </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Durchlauf</translation>
+    </message>
+    <message>
+        <source>The lowest and highest prey and predators after a transient against one parameter of the model: where the run settles and where it cycles.</source>
+        <translation>Die niedrigsten und höchsten Werte von Beute und Räubern nach dem Einschwingen gegen einen Parameter des Modells: wo der Lauf zur Ruhe kommt und wo er in einem Zyklus schwingt.</translation>
+    </message>
+    <message>
+        <source>Sweeping %1…</source>
+        <translation>%1 wird durchlaufen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sweep: the lowest and highest prey and predators against a parameter</source>
+        <translation>Durchlauf: die niedrigsten und höchsten Werte von Beute und Räubern gegen einen Parameter</translation>
+    </message>
+    <message>
+        <source>sweep</source>
+        <translation>durchlauf</translation>
     </message>
 </context>
 <context>

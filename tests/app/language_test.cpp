@@ -73,8 +73,8 @@ TEST_F(UserLanguage, WindowsMenusMessagesAndHelpSpeakTheLocalesLanguage) {
 // no control covers the next, and at the smallest size the window allows all stay inside it.
 TEST_F(UserLanguage, TheGraphWindowsBottomRowFitsItsCaptions) {
     const std::vector<QWidget*> row = {graph->rbTimePlot,  graph->rbPhasePlane, graph->btKeep,
-                                       graph->btClearKept, graph->cbAccurate,   graph->btSave,
-                                       graph->btClose};
+                                       graph->btClearKept, graph->cbAccurate,   graph->rbSweep,
+                                       graph->btSave,      graph->btClose};
     graph->show();
     for (const QSize size : {graph->size(), QSize(1, 1)}) {
         graph->resize(size);

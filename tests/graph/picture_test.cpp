@@ -40,6 +40,7 @@ struct Row {
     std::vector<Kept> kept = {}; // oldest first
     bool saturating = false;
     bool harvest = false;
+    bool sweep = false; // K from 100 to 250 in 16 values, the first half of the run left out
 };
 
 // Kept runs that differ from the sample set in one setting each, drawn in the three styles.
@@ -118,6 +119,21 @@ const Row kRows[] = {
                {PanelEdit::EndTime, "50"}},
      .view = PlotView::PhasePlane,
      .harvest = true},
+    // The sweep view of the paradox of enrichment: one prey and one predator value per K up to
+    // the threshold near K = 166.7, two beyond, the equilibrium dashed where it is unstable,
+    // the run's K = 200 marked, and the period of the cycle at K = 250.
+    {.name = "sweep_rosenzweig_macarthur",
+     .texts = {{PanelEdit::PreyGrowthRate, "1"},
+               {PanelEdit::PredatorDeathRate, "0.5"},
+               {PanelEdit::PredationRate, "0.02"},
+               {PanelEdit::PredatorGrowthRate, "0.02"},
+               {PanelEdit::PreyCarryingCapacity, "200"},
+               {PanelEdit::HandlingTime, "0.5"},
+               {PanelEdit::EndTime, "200"}},
+     .logistic = true,
+     .view = PlotView::Sweep,
+     .saturating = true,
+     .sweep = true},
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -156,6 +172,17 @@ QImage picture(const Row& row) {
         scene.kept.keep(runOf(row.name, kept.texts, kept.logistic, false));
     scene.run =
         runOf(row.name, row.texts, row.logistic, row.alternate, row.saturating, row.harvest);
+    if (row.sweep) {
+        const PlotRun& run = *scene.run;
+        const core::SweepRequest request{.base = modelParameters(run.parameters),
+                                         .parameter = core::SweptParameter::CarryingCapacity,
+                                         .from = 100,
+                                         .to = 250,
+                                         .values = 16,
+                                         .Steps = run.Steps,
+                                         .transient = run.parameters.Years / 2.0};
+        scene.sweep = SweepPlot{run.parameters, request.parameter, core::runSweep(request, 4)};
+    }
     const PlotGeometry g = plotGeometryFor(1140, 600);
     Canvas canvas(g.GraphWidth, g.GraphHeight);
     drawPlotScene(canvas, g, scene);
