@@ -96,7 +96,8 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
         for (QAction* item : menu->menu()->actions())
             captions << "  " + withoutMnemonic(item->text());
     }
-    // The lesson commands sit between the designed items; Exit stays last. The stochastic
+    // The lesson commands sit between the designed items, Lesson properties… last among them;
+    // Exit stays last. The stochastic
     // setting and its seed follow the designed settings, the second week's models them.
     EXPECT_EQ(captions, QStringList({"File",
                                      "  New",
@@ -106,6 +107,7 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
                                      "  Open Recent",
                                      "  Save",
                                      "  Save As…",
+                                     "  Lesson properties…",
                                      "  ",
                                      "  Exit",
                                      "Settings",
