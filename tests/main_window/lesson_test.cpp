@@ -647,6 +647,16 @@ TEST_F(LessonsInFolder, PropertiesEditTheTitleAndNote) {
     EXPECT_TRUE(contents(file).contains("title = Hares\n")) << contents(file).toStdString();
     EXPECT_TRUE(contents(file).contains("note = Watch the peaks.")) << contents(file).toStdString();
 
+    // A title given before the lesson has a file is a lesson too, and is offered for saving.
+    choose(main->mFileNew);
+    answerProperties("Draft", "", true);
+    dialogs.shown.clear();
+    choose(main->mFileSample);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0],
+              (RecordingDialogs::Shown{"ask save", "Save lesson",
+                                       "The lesson \"Draft\" has changed. Save it first?"}));
+
     LessonProperties dialog("t", QString(kLessonNoteLimit + 10, u'x'), nullptr);
     EXPECT_EQ(dialog.note().size(), kLessonNoteLimit);
     dialog.noteEdit()->insertPlainText("more");
