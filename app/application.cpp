@@ -13,10 +13,15 @@ namespace {
 class CloseWatch : public QObject {
 public:
     using QObject::QObject;
+    // The window has its say first: a close it refuses (the user kept a changed lesson)
+    // ends nothing.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == QEvent::Close)
+        if (watched != parent() || event->type() != QEvent::Close)
+            return false;
+        watched->event(event);
+        if (event->isAccepted())
             QCoreApplication::quit();
-        return false;
+        return true;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "stochastic_commands.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -71,6 +72,7 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     mFileOpenRecent = lessons_->openRecentMenu();
     mFileSave = lessons_->saveItem();
     mFileSaveAs = lessons_->saveAsItem();
+    mFileProperties = lessons_->propertiesItem();
     stochastic_ = std::make_unique<StochasticCommands>(
         StochasticCommands::Controls{this, mSettings, centralwidget, shSimulation, btStart},
         dialogs);
@@ -81,9 +83,6 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     mSettingsSaturating = addedModels_->saturatingItem();
     mSettingsHarvesting = addedModels_->harvestingItem();
     panel_->addSettings(mSettingsSaturating, mSettingsHarvesting, addedModels_->edits());
-    // File > New and Sample end a run of the field, and so the one Start is waiting for.
-    for (QAction* item : {mFileNew, mFileSample})
-        connect(item, &QAction::triggered, this, [this] { stochastic_->clear(); });
     for (const auto& [edit, line] : panel_->edits())
         connect(line, &QLineEdit::textEdited, this, [this] { panelEdited(); });
     setUpKeyboard();
@@ -113,8 +112,19 @@ void TfFvl::connectHandlers() {
             (this->*handler)(item);
         });
     };
-    onMenu(mFileNew, &TfFvl::mFileNewClick);
-    onMenu(mFileSample, &TfFvl::mFileSampleClick);
+    // File > New and Sample leave the lesson, once it may be set aside, and end a run of the
+    // field, and so the one Start is waiting for.
+    const auto leavingLesson = [this](QAction* item, Handler handler) {
+        connectHandler(item, &QAction::triggered, this, dialogs_, [this, item, handler] {
+            if (!lessons_->maySetAside())
+                return;
+            lessons_->leave();
+            (this->*handler)(item);
+            stochastic_->clear();
+        });
+    };
+    leavingLesson(mFileNew, &TfFvl::mFileNewClick);
+    leavingLesson(mFileSample, &TfFvl::mFileSampleClick);
     onMenu(mFileExit, &TfFvl::mFileExitClick);
     onMenu(mSettingsLogistic, &TfFvl::mSettingsLogisticClick);
     onMenu(mSettingsAltFormulae, &TfFvl::mSettingsAltFormulaeClick);
@@ -137,6 +147,15 @@ QString TfFvl::lessonPath() const {
 
 void TfFvl::openLesson(const QString& path) {
     lessons_->openLesson(path);
+}
+
+void TfFvl::closeEvent(QCloseEvent* event) {
+    bool mayClose = true;
+    runHandler(dialogs_, [this, &mayClose] { mayClose = lessons_->maySetAside(); });
+    if (mayClose)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void TfFvl::dragEnterEvent(QDragEnterEvent* event) {

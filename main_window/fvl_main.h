@@ -64,6 +64,7 @@ public:
     QMenu* mFileOpenRecent = nullptr;
     QAction* mFileSave = nullptr;
     QAction* mFileSaveAs = nullptr;
+    QAction* mFileProperties = nullptr; // File > Lesson properties…, the title and note
     // Opens the lesson file into the panel and the settings, as File > Open does; a file that
     // cannot be opened is reported in a dialog and changes nothing.
     void openLesson(const QString& path);
@@ -79,6 +80,8 @@ public:
     QAction* mSettingsHarvesting = nullptr;
 
 protected:
+    // File > Exit and closing the window first ask whether to save a changed lesson.
+    void closeEvent(QCloseEvent* event) override;
     // A lesson file dropped on the window opens.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lessons: File > Open…, Open Recent, Save and Save As…, a lesson file dropped on the window,
-// and the file named on the command line.
+// Lessons: File > Open…, Open Recent, Save, Save As… and Lesson properties…, a lesson file
+// dropped on the window, the file named on the command line, and the question whether to save
+// a changed lesson before it is set aside.
 
 #include "lesson_commands.h"
 
@@ -8,6 +9,7 @@
 #include "handler_guard.h"
 #include "lesson_panel.h"
 #include "lesson_places.h"
+#include "lesson_properties.h"
 #include "panel_reading.h"
 
 #include <QAction>
@@ -65,12 +67,16 @@ LessonCommands::LessonCommands(const Controls& controls, DialogService& dialogs)
     file->insertMenu(exit, mFileOpenRecent);
     file->insertAction(exit, mFileSave);
     file->insertAction(exit, mFileSaveAs);
+    mFileProperties = new QAction(tr("Lesson &properties…"), window);
+    file->insertAction(exit, mFileProperties);
     file->insertSeparator(exit);
 
     connectHandler(mFileOpen, &QAction::triggered, window, dialogs_, [this] { mFileOpenClick(); });
     connectHandler(mFileSave, &QAction::triggered, window, dialogs_, [this] { mFileSaveClick(); });
     connectHandler(mFileSaveAs, &QAction::triggered, window, dialogs_,
                    [this] { mFileSaveAsClick(); });
+    connectHandler(mFileProperties, &QAction::triggered, window, dialogs_,
+                   [this] { mFilePropertiesClick(); });
     // Another window of the program may have opened a lesson since.
     QObject::connect(file, &QMenu::aboutToShow, window, [this] { fillRecentMenu(); });
     fillRecentMenu();
@@ -91,25 +97,27 @@ void LessonCommands::fillRecentMenu() {
             QStringLiteral("&%1 %2").arg(i + 1).arg(menuText(QFileInfo(path).fileName())));
         item->setToolTip(path);
         connectHandler(item, &QAction::triggered, item, dialogs_,
-                       [this, path] { loadLesson(path); });
+                       [this, path] { openAfterAsking(path); });
     }
     mFileOpenRecent->setToolTipsVisible(true);
     mFileOpenRecent->setEnabled(!files.isEmpty());
 }
 
 void LessonCommands::mFileOpenClick() {
+    if (!maySetAside())
+        return;
     const QString path =
         dialogs_.getOpenFileName(tr("Open lesson"), lessons::openFolder(), fileFilter());
     if (!path.isEmpty())
         loadLesson(path);
 }
 
-void LessonCommands::mFileSaveClick() {
+bool LessonCommands::mFileSaveClick() {
     // An example is the program's own: the teacher's version goes elsewhere.
     if (lessonPath_.isEmpty() || lessons::isExample(lessonPath_))
-        mFileSaveAsClick();
-    else if (const auto lesson = panelLessonOrTypo())
-        saveLesson(lessonPath_, *lesson);
+        return mFileSaveAsClick();
+    const auto lesson = panelLessonOrTypo();
+    return lesson && saveLesson(lessonPath_, *lesson);
 }
 
 std::optional<Lesson> LessonCommands::panelLessonOrTypo() const {
@@ -121,11 +129,11 @@ std::optional<Lesson> LessonCommands::panelLessonOrTypo() const {
     }
 }
 
-void LessonCommands::mFileSaveAsClick() {
+bool LessonCommands::mFileSaveAsClick() {
     // A text that is not a number is reported before the user picks a name.
     const std::optional<Lesson> lesson = panelLessonOrTypo();
     if (!lesson)
-        return;
+        return false;
     const QString name =
         lessonPath_.isEmpty() ? tr("lesson") + u'.' + kSuffix : QFileInfo(lessonPath_).fileName();
     QString folder =
@@ -134,12 +142,58 @@ void LessonCommands::mFileSaveAsClick() {
         folder = QDir::homePath();
     const QString path =
         dialogs_.getSaveFileName(tr("Save lesson"), folder + u'/' + name, fileFilter(), kSuffix);
-    if (!path.isEmpty())
-        saveLesson(path, *lesson);
+    return !path.isEmpty() && saveLesson(path, *lesson);
+}
+
+void LessonCommands::mFilePropertiesClick() {
+    LessonProperties dialog(lesson_.title, lesson_.note, controls_.window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    lesson_.title = dialog.title();
+    lesson_.note = dialog.note();
+    showLessonName();
+}
+
+bool LessonCommands::changed() const {
+    if (lessonPath_.isEmpty())
+        return !lesson_.title.isEmpty() || !lesson_.note.isEmpty();
+    try {
+        return panelLesson() != saved_;
+    } catch (const EditConversionError&) {
+        return true;
+    }
+}
+
+bool LessonCommands::maySetAside() {
+    if (!changed())
+        return true;
+    const QString name = lessonPath_.isEmpty() ? lesson_.title : QFileInfo(lessonPath_).fileName();
+    switch (dialogs_.askSave(tr("Save lesson"),
+                             tr("The lesson \"%1\" has changed. Save it first?").arg(name))) {
+    case DialogService::SaveChoice::Save:
+        return mFileSaveClick();
+    case DialogService::SaveChoice::Discard:
+        return true;
+    case DialogService::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void LessonCommands::leave() {
+    lessonPath_.clear();
+    lesson_ = Lesson{};
+    saved_ = Lesson{};
+    showLessonName();
+}
+
+void LessonCommands::openAfterAsking(const QString& path) {
+    if (maySetAside())
+        loadLesson(path);
 }
 
 void LessonCommands::openLesson(const QString& path) {
-    runHandler(dialogs_, [this, path] { loadLesson(path); });
+    runHandler(dialogs_, [this, path] { openAfterAsking(path); });
 }
 
 void LessonCommands::loadLesson(const QString& path) {
@@ -159,6 +213,12 @@ void LessonCommands::loadLesson(const QString& path) {
 
     lesson_ = lesson;
     lessonPath_ = QFileInfo(path).absoluteFilePath();
+    // The lesson as the panel shows it is what a later change is measured against.
+    try {
+        saved_ = panelLesson();
+    } catch (const EditConversionError&) {
+        saved_ = lesson;
+    }
     lessons::addRecentFile(lessonPath_);
     lessons::noteOpened(lessonPath_);
     fillRecentMenu();
@@ -171,25 +231,34 @@ Lesson LessonCommands::panelLesson() const {
     return lesson;
 }
 
-void LessonCommands::saveLesson(const QString& path, const Lesson& lesson) {
+bool LessonCommands::saveLesson(const QString& path, const Lesson& lesson) {
     try {
         writeLessonFile(path, lesson);
     } catch (const LessonFileError& failure) {
         dialogs_.error(tr("Save lesson"), failure.message());
-        return;
+        return false;
     }
     lesson_ = lesson;
+    saved_ = lesson;
     lessonPath_ = QFileInfo(path).absoluteFilePath();
     lessons::addRecentFile(lessonPath_);
     fillRecentMenu();
     showLessonName();
+    return true;
 }
 
 // The window's caption is the program's own, followed by the lesson's file name; the lesson's
 // name, title and note show on the field, for the pointer (a rich text, so that a long note
-// wraps) and for a screen reader.
+// wraps) and for a screen reader. Without a lesson file the caption is the program's alone.
 void LessonCommands::showLessonName() {
     controls_.window->setWindowFilePath(lessonPath_);
+    strip_.show(lesson_.title, lesson_.note);
+    if (lessonPath_.isEmpty()) {
+        controls_.window->setWindowTitle(designedTitle_);
+        controls_.field->setToolTip(QString());
+        controls_.field->setAccessibleDescription(QString());
+        return;
+    }
     controls_.window->setWindowTitle(
         tr("%1 - %2", "the window's caption, the open lesson's file name")
             .arg(designedTitle_, QFileInfo(lessonPath_).fileName()));
@@ -206,7 +275,6 @@ void LessonCommands::showLessonName() {
     }
     controls_.field->setToolTip(tip + QStringLiteral("</qt>"));
     controls_.field->setAccessibleDescription(lines.join(u'\n'));
-    strip_.show(lesson_.title, lesson_.note);
 }
 
 bool LessonCommands::bringsLesson(const QMimeData* data) {

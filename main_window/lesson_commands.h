@@ -49,6 +49,14 @@ public:
     QMenu* openRecentMenu() const { return mFileOpenRecent; }
     QAction* saveItem() const { return mFileSave; }
     QAction* saveAsItem() const { return mFileSaveAs; }
+    QAction* propertiesItem() const { return mFileProperties; }
+
+    // Before the lesson is set aside (File > New, Open, Sample, Exit): when it changed since it
+    // was opened or saved, asks whether to save it first. False when the user cancelled, or
+    // the lesson was to be saved and was not; nothing changed then.
+    bool maySetAside();
+    // Leaves the lesson: the panel is no longer the file's, and Save asks for a name.
+    void leave();
 
     // Opens the lesson file into the panel and the settings, as File > Open does; a file that
     // cannot be opened is reported in a dialog and changes nothing.
@@ -64,8 +72,15 @@ public:
 
 private:
     void mFileOpenClick();
-    void mFileSaveClick();
-    void mFileSaveAsClick();
+    // Save and Save As…: whether the lesson was saved.
+    bool mFileSaveClick();
+    bool mFileSaveAsClick();
+    void mFilePropertiesClick();
+    // Whether a lesson is open (from a file, or given a title or note) and changed since it was
+    // opened or saved; a text that is no number counts as a change.
+    bool changed() const;
+    // Opens the lesson file once the lesson open before may be set aside.
+    void openAfterAsking(const QString& path);
     void fillRecentMenu();
     void loadLesson(const QString& path);
     // The panel, the settings and the time interval as a lesson, with the title and note of
@@ -73,7 +88,7 @@ private:
     Lesson panelLesson() const;
     // The same; a text that is no number is shown in the "Input problem" dialog instead.
     std::optional<Lesson> panelLessonOrTypo() const;
-    void saveLesson(const QString& path, const Lesson& lesson);
+    bool saveLesson(const QString& path, const Lesson& lesson);
     void showLessonName();
 
     Controls controls_;
@@ -82,8 +97,10 @@ private:
     QMenu* mFileOpenRecent = nullptr;
     QAction* mFileSave = nullptr;
     QAction* mFileSaveAs = nullptr;
+    QAction* mFileProperties = nullptr;
     QString lessonPath_;
     QString designedTitle_; // the window's caption while no lesson is open
     LessonStrip strip_;
     Lesson lesson_; // the title and note of the lesson file, kept when it is saved again
+    Lesson saved_;  // the lesson as it was opened or last saved
 };

@@ -298,6 +298,21 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>LessonProperties</name>
+    <message>
+        <source>Lesson properties</source>
+        <translation>Lektionseigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Notiz:</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
@@ -1065,6 +1080,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>%1 — %2</source>
         <comment>the lesson&apos;s title, its note</comment>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Lesson &amp;properties…</source>
+        <translation>&amp;Lektionseigenschaften…</translation>
+    </message>
+    <message>
+        <source>The lesson &quot;%1&quot; has changed. Save it first?</source>
+        <translation>Die Lektion „%1“ wurde geändert. Zuerst speichern?</translation>
     </message>
 </context>
 <context>

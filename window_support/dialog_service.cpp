@@ -113,6 +113,23 @@ DialogService::ErrorChoice QtDialogService::errorReport(const QString& message) 
     return box.clickedButton() == carryOn ? ErrorChoice::Continue : ErrorChoice::Quit;
 }
 
+DialogService::SaveChoice QtDialogService::askSave(const QString& caption, const QString& text) {
+    Centred<QMessageBox> box(QMessageBox::Question, caption, displayText(text),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                             dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 QString QtDialogService::getOpenFileName(const QString& caption, const QString& folder,
                                          const QString& filter) {
     return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter);

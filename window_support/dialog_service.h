@@ -13,6 +13,7 @@ class QWidget;
 class DialogService {
 public:
     enum class ErrorChoice { Continue, Quit };
+    enum class SaveChoice { Save, Discard, Cancel };
 
     virtual ~DialogService() = default;
     virtual void warning(const QString& caption, const QString& text) = 0;
@@ -23,6 +24,9 @@ public:
                              const QString& defaultText) = 0;
     // The standard error report of an error that escaped a handler.
     virtual ErrorChoice errorReport(const QString& message) = 0;
+    // Whether to save changed work before it is set aside: Save, Discard or Cancel (also the
+    // answer of Escape and of closing the question).
+    virtual SaveChoice askSave(const QString& caption, const QString& text) = 0;
     // A file to open, first showing `folder`; an empty text when the user cancels. `filter`
     // lists the file types as "Name (*.ext);;Other (*)".
     virtual QString getOpenFileName(const QString& caption, const QString& folder,
@@ -51,6 +55,7 @@ public:
     QString inputBox(const QString& caption, const QString& prompt,
                      const QString& defaultText) override;
     ErrorChoice errorReport(const QString& message) override;
+    SaveChoice askSave(const QString& caption, const QString& text) override;
     QString getOpenFileName(const QString& caption, const QString& folder,
                             const QString& filter) override;
     QString getSaveFileName(const QString& caption, const QString& proposed, const QString& filter,

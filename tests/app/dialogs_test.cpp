@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QIcon>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +68,7 @@ TEST_F(Dialogs, EachHasItsCaptionTheIconAndOpensCentredOverItsWindow) {
         {"Simulation time interval",
          [&] { dialogs.inputBox("Simulation time interval", "prompt", "1"); }},
         {"Fauvelin", [&] { dialogs.errorReport("Floating point overflow"); }},
+        {"Save lesson", [&] { dialogs.askSave("Save lesson", "text"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -77,6 +80,29 @@ TEST_F(Dialogs, EachHasItsCaptionTheIconAndOpensCentredOverItsWindow) {
             EXPECT_EQ(seen.parent, &owner);
             EXPECT_LE((seen.frameCentre - owner.frameGeometry().center()).manhattanLength(), 2);
         }
+    }
+}
+
+// The question whether to save answers with the button pressed; closing it is Cancel.
+TEST_F(Dialogs, SaveQuestionAnswersWithItsButtons) {
+    using Choice = DialogService::SaveChoice;
+    const std::pair<QMessageBox::StandardButton, Choice> cases[] = {
+        {QMessageBox::Save, Choice::Save},
+        {QMessageBox::Discard, Choice::Discard},
+        {QMessageBox::Cancel, Choice::Cancel},
+        {QMessageBox::NoButton, Choice::Cancel}, // closed
+    };
+    for (const auto& [button, choice] : cases) {
+        SCOPED_TRACE(int(button));
+        QTimer::singleShot(0, [button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            if (button == QMessageBox::NoButton)
+                box->close();
+            else
+                box->button(button)->click();
+        });
+        EXPECT_EQ(dialogs.askSave("Save lesson", "The lesson \"a.fvl\" has changed."), choice);
     }
 }
 

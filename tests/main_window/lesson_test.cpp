@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lesson files in the window: File > Open…, Open Recent, Save, Save As…, a dropped file and the
-// file named on the command line.
+// Lesson files in the window: File > Open…, Open Recent, Save, Save As…, Lesson properties…, a
+// dropped file, the file named on the command line, and the question whether to save a changed
+// lesson before it is set aside.
 
 #include "bad_lessons.h"
 #include "errors.h"
+#include "lesson_file.h"
 #include "lesson_places.h"
+#include "lesson_properties.h"
 #include "locale_scope.h"
 #include "text_panel.h"
 #include "windows_fixture.h"
@@ -15,6 +18,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QUrl>
 
 #include <bit>
@@ -301,8 +306,10 @@ TEST_F(LessonsInFolder, BadFilesAreReportedAndChangeNothing) {
         SCOPED_TRACE(bad.what);
         dialogs.shown.clear();
         open(bad.path);
-        ASSERT_EQ(dialogs.shown.size(), 2u);
-        EXPECT_EQ(dialogs.shown[1], (RecordingDialogs::Shown{"error", "Open lesson", bad.message}));
+        // The changed lesson is offered for saving first (and discarded), as before any Open.
+        ASSERT_EQ(dialogs.shown.size(), 3u);
+        EXPECT_EQ(dialogs.shown[0].kind, "ask save");
+        EXPECT_EQ(dialogs.shown[2], (RecordingDialogs::Shown{"error", "Open lesson", bad.message}));
         EXPECT_EQ(PanelState::of(*main, state), before);
         EXPECT_EQ(lessons::recentFiles(), recent);
     }
@@ -440,7 +447,7 @@ TEST_F(LessonsInFolder, DroppedLessonFileOpens) {
     };
     writeFile(path("notes.txt"), "not a lesson");
     EXPECT_FALSE(drop(main.get(), {QUrl::fromLocalFile(path("notes.txt"))}));
-    EXPECT_EQ(main->lessonPath(), file); // from Save As
+    EXPECT_EQ(main->lessonPath(), ""); // Sample left the lesson
 
     choose(main->mFileSample);
     EXPECT_TRUE(
@@ -452,7 +459,9 @@ TEST_F(LessonsInFolder, DroppedLessonFileOpens) {
     EXPECT_TRUE(drop(main->edPredatorName, {QUrl::fromLocalFile(file)}));
     EXPECT_EQ(main->edPredatorName->text(), "lynx");
     EXPECT_EQ(main->edPrey->text(), "35");
-    EXPECT_TRUE(dialogs.shown.size() == 1u) << dialogs.shown.back().text.toStdString();
+    // Save As, then the question whether to save the changed lesson before the second drop.
+    ASSERT_EQ(dialogs.shown.size(), 2u) << dialogs.shown.back().text.toStdString();
+    EXPECT_EQ(dialogs.shown[1].kind, "ask save");
 }
 
 TEST_F(LessonsInFolder, OpeningDuringARunChangesOnlyThePanel) {
@@ -476,6 +485,182 @@ TEST_F(Lessons, CommandsHaveTheStandardShortcuts) {
     EXPECT_EQ(main->mFileSaveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
     EXPECT_FALSE(main->mFileOpenRecent->isEnabled()); // nothing opened yet
     EXPECT_TRUE(main->acceptDrops());
+}
+
+// The commands that set an open lesson aside, as the user gives them.
+struct SetAside {
+    const char* name;
+    bool closes; // the window, not the lesson
+    std::function<void(TfFvl&, RecordingDialogs&, const QString& other)> give;
+};
+
+const SetAside kSetAside[] = {
+    {"New", false, [](TfFvl& w, RecordingDialogs&, const QString&) { w.mFileNew->trigger(); }},
+    {"Sample", false,
+     [](TfFvl& w, RecordingDialogs&, const QString&) { w.mFileSample->trigger(); }},
+    {"Open", false,
+     [](TfFvl& w, RecordingDialogs& d, const QString& other) {
+         d.answers = {other};
+         w.mFileOpen->trigger();
+     }},
+    {"Open Recent", false,
+     [](TfFvl& w, RecordingDialogs&, const QString& other) {
+         for (QAction* item : w.mFileOpenRecent->actions())
+             if (item->toolTip() == other)
+                 item->trigger();
+     }},
+    {"command line or drop", false,
+     [](TfFvl& w, RecordingDialogs&, const QString& other) { w.openLesson(other); }},
+    {"Exit", true, [](TfFvl& w, RecordingDialogs&, const QString&) { w.mFileExit->trigger(); }},
+    {"closing the window", true, [](TfFvl& w, RecordingDialogs&, const QString&) { w.close(); }},
+};
+
+// Each command that sets the lesson aside asks first when the panel, a setting, the title or
+// the note changed: Cancel keeps everything, Discard goes on, Save saves first and goes on.
+TEST_F(LessonsInFolder, ChangedLessonIsSavedDiscardedOrKeptBeforeItIsSetAside) {
+    const QString other = path("other.fvl");
+    saveAs(other);
+    const QString file = path("class.fvl");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"panel", [&] { main->edPrey->setText("40"); }},
+        {"setting", [&] { choose(main->mSettingsLogistic); }},
+    };
+    ASSERT_TRUE(showActive());
+    for (const SetAside& command : kSetAside)
+        for (const auto& [what, change] : changes)
+            for (const auto answer :
+                 {DialogService::SaveChoice::Cancel, DialogService::SaveChoice::Discard,
+                  DialogService::SaveChoice::Save}) {
+                SCOPED_TRACE(std::string(command.name) + ", changed " + what + ", answer " +
+                             std::to_string(int(answer)));
+                main->show();
+                choose(main->mFileSample);
+                main->edPrey->setText("30");
+                saveAs(file);
+                const QByteArray saved = contents(file);
+                change();
+                const PanelState changed = PanelState::of(*main, state);
+                dialogs.shown.clear();
+                dialogs.saveChoices = {answer};
+                command.give(*main, dialogs, other);
+                ASSERT_FALSE(dialogs.shown.empty());
+                EXPECT_EQ(dialogs.shown[0],
+                          (RecordingDialogs::Shown{
+                              "ask save", "Save lesson",
+                              "The lesson \"class.fvl\" has changed. Save it first?"}));
+                if (answer == DialogService::SaveChoice::Cancel) {
+                    EXPECT_EQ(dialogs.shown.size(), 1u);
+                    EXPECT_EQ(PanelState::of(*main, state), changed);
+                    EXPECT_EQ(main->windowTitle(),
+                              "Biology simulation: Predator–prey model - class.fvl");
+                    EXPECT_TRUE(main->isVisible());
+                } else if (command.closes) {
+                    EXPECT_FALSE(main->isVisible());
+                } else {
+                    EXPECT_NE(main->lessonPath(), file);
+                }
+                EXPECT_EQ(contents(file) != saved, answer == DialogService::SaveChoice::Save);
+            }
+
+    // Nothing is asked when nothing changed, nor with no lesson open.
+    main->show();
+    for (const SetAside& command : kSetAside) {
+        SCOPED_TRACE(command.name);
+        main->show();
+        open(file);
+        dialogs.shown.clear();
+        command.give(*main, dialogs, other);
+        choose(main->mFileNew);
+        main->show();
+        main->edPrey->setText("12");
+        command.give(*main, dialogs, other);
+        for (const auto& shown : dialogs.shown)
+            EXPECT_NE(shown.kind, "ask save");
+    }
+}
+
+// New and Sample leave the lesson: the caption and the strip drop it, and Save asks for a
+// name instead of writing the sample over the lesson.
+TEST_F(LessonsInFolder, NewAndSampleLeaveTheLesson) {
+    const QString file = path("lesson.fvl");
+    saveAs(file);
+    writeFile(
+        file,
+        contents(file).replace("title =", "title = Hares").replace("note =", "note = Week one"));
+    for (QAction* command : {main->mFileNew, main->mFileSample}) {
+        SCOPED_TRACE(command->text().toStdString());
+        open(file);
+        const QByteArray before = contents(file);
+        ASSERT_EQ(main->lessonPath(), file);
+        ASSERT_FALSE(main->findChild<QLabel*>("laLesson")->isHidden());
+        choose(command);
+        EXPECT_EQ(main->lessonPath(), "");
+        EXPECT_EQ(main->windowTitle(), "Biology simulation: Predator–prey model");
+        EXPECT_TRUE(main->findChild<QLabel*>("laLesson")->isHidden());
+        EXPECT_EQ(main->shSimulation->toolTip(), "");
+        dialogs.shown.clear();
+        choose(main->mFileSave);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, "save");
+        EXPECT_EQ(contents(file), before);
+    }
+}
+
+// File > Lesson properties… edits the title and note: the strip shows them at once, Save
+// writes them, and a change to them is a change of the lesson. The note is kept short.
+TEST_F(LessonsInFolder, PropertiesEditTheTitleAndNote) {
+    const QList<QAction*> items = main->mFile->actions();
+    ASSERT_GE(items.indexOf(main->mFileProperties), 0);
+    EXPECT_EQ(items.indexOf(main->mFileProperties), items.indexOf(main->mFileSaveAs) + 1);
+    EXPECT_EQ(items.last(), main->mFileExit);
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+
+    const QString file = path("props.fvl");
+    saveAs(file);
+    const auto answerProperties = [&](const QString& title, const QString& note, bool ok) {
+        QTimer::singleShot(0, main.get(), [&, title, note, ok] {
+            auto* dialog = main->findChild<LessonProperties*>();
+            ASSERT_NE(dialog, nullptr);
+            dialog->titleEdit()->setText(title);
+            dialog->noteEdit()->setPlainText(note);
+            ok ? dialog->accept() : dialog->reject();
+        });
+        choose(main->mFileProperties);
+    };
+    answerProperties("Ignored", "Not taken", false);
+    const auto* strip = main->findChild<QLabel*>("laLesson");
+    EXPECT_TRUE(strip->isHidden());
+
+    answerProperties("Hares and lynxes", "Watch the peaks.\nCompare.", true);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(strip->accessibleDescription(), "Hares and lynxes\nWatch the peaks.\nCompare.");
+    dialogs.shown.clear();
+    choose(main->mFileNew);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, "ask save");
+    EXPECT_EQ(main->lessonPath(), ""); // discarded
+    open(file);
+    EXPECT_EQ(strip->accessibleDescription(), "");
+
+    answerProperties("Hares", "Watch the peaks.", true);
+    choose(main->mFileSave);
+    EXPECT_TRUE(contents(file).contains("title = Hares\n")) << contents(file).toStdString();
+    EXPECT_TRUE(contents(file).contains("note = Watch the peaks.")) << contents(file).toStdString();
+
+    // A title given before the lesson has a file is a lesson too, and is offered for saving.
+    choose(main->mFileNew);
+    answerProperties("Draft", "", true);
+    dialogs.shown.clear();
+    choose(main->mFileSample);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0],
+              (RecordingDialogs::Shown{"ask save", "Save lesson",
+                                       "The lesson \"Draft\" has changed. Save it first?"}));
+
+    LessonProperties dialog("t", QString(kLessonNoteLimit + 10, u'x'), nullptr);
+    EXPECT_EQ(dialog.note().size(), kLessonNoteLimit);
+    dialog.noteEdit()->insertPlainText("more");
+    EXPECT_EQ(dialog.note().size(), kLessonNoteLimit);
 }
 
 } // namespace

@@ -96,7 +96,8 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
         for (QAction* item : menu->menu()->actions())
             captions << "  " + withoutMnemonic(item->text());
     }
-    // The lesson commands sit between the designed items; Exit stays last. The stochastic
+    // The lesson commands sit between the designed items, Lesson properties… last among them;
+    // Exit stays last. The stochastic
     // setting and its seed follow the designed settings, the second week's models them.
     EXPECT_EQ(captions, QStringList({"File",
                                      "  New",
@@ -106,6 +107,7 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
                                      "  Open Recent",
                                      "  Save",
                                      "  Save As…",
+                                     "  Lesson properties…",
                                      "  ",
                                      "  Exit",
                                      "Settings",
@@ -284,6 +286,26 @@ TEST_F(Shell, ClosingTheMainWindowEndsTheEventLoopWithTheGraphWindowOpen) {
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+constexpr int kStillRunning = 42; // the status of an event loop no command ended
+
+// Cancel in the question whether to save a changed lesson keeps the window, and the program.
+TEST_F(Shell, ClosingWithAChangedLessonKeptLeavesTheProgramRunning) {
+    endProgramWhenClosed(main.get());
+    QTemporaryDir folder;
+    const QString file = folder.filePath("kept.fvl");
+    dialogs.answers = {file};
+    choose(main->mFileSaveAs);
+    main->edPrey->setText("40");
+    main->show();
+    dialogs.saveChoices = {DialogService::SaveChoice::Cancel};
+    QTimer::singleShot(0, main.get(), [&] { main->close(); });
+    QTimer::singleShot(200, main.get(), [] { QCoreApplication::exit(kStillRunning); });
+    EXPECT_EQ(QCoreApplication::exec(), kStillRunning);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(dialogs.shown.back().kind, "ask save");
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
 // The standard error report: Quit ends the program with a failure status, Continue goes on.
 struct ReportAnswer {
     const char* name;
@@ -294,8 +316,6 @@ struct ReportAnswer {
 void PrintTo(const ReportAnswer& a, std::ostream* os) {
     *os << a.name;
 }
-
-constexpr int kStillRunning = 42;
 
 class ErrorReport : public WindowsTest, public ::testing::WithParamInterface<ReportAnswer> {};
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 // Dialogs that are recorded instead of shown. Input boxes and file dialogs take their answers
-// from a queue (nullopt stands for Cancel), and so does the error report (Continue once it is
-// empty).
+// from a queue (nullopt stands for Cancel), and so do the error report (Continue once it is
+// empty) and the question whether to save (Discard once it is empty).
 class RecordingDialogs : public DialogService {
 public:
     struct Shown {
@@ -27,6 +27,7 @@ public:
     std::vector<Shown> shown;
     std::deque<std::optional<QString>> answers;
     std::deque<ErrorChoice> reportChoices;
+    std::deque<SaveChoice> saveChoices;
 
     void warning(const QString& caption, const QString& text) override {
         shown.push_back({"warning", caption, text});
@@ -75,6 +76,15 @@ public:
             return ErrorChoice::Continue;
         const ErrorChoice choice = reportChoices.front();
         reportChoices.pop_front();
+        return choice;
+    }
+
+    SaveChoice askSave(const QString& caption, const QString& text) override {
+        shown.push_back({"ask save", caption, text});
+        if (saveChoices.empty())
+            return SaveChoice::Discard;
+        const SaveChoice choice = saveChoices.front();
+        saveChoices.pop_front();
         return choice;
     }
 
