@@ -51,9 +51,12 @@ int main(int argc, char* argv[]) {
     dialogs.setOwner(&mainWindow);
 
     endProgramWhenClosed(&mainWindow);
-    mainWindow.show();
-    // A lesson file named on the command line (a file manager passes one) opens at once.
+    // A lesson file named on the command line (a file manager passes one) opens at once,
+    // before the window is shown: a lesson that turns on the second week's settings makes the
+    // window taller, and a window manager given a new size before it has framed the window
+    // can move it up by its title bar.
     if (!line.lesson.isEmpty())
         mainWindow.openLesson(line.lesson);
+    mainWindow.show();
     return QApplication::exec();
 }
