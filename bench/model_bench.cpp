@@ -205,7 +205,8 @@ int main(int argc, char** argv) {
     const double seedsAll = bestOf(1, [&] { core::runSeeds(seeds, cores); });
     std::printf("1000 seeds: %.2f s alone, speed-up on %u cores  %.2f  (goal >= %.2f)\n",
                 seedsAlone, cores, seedsAlone / seedsAll, 0.7 * std::min(cores, 8u));
-    for (const auto& [added, designed] : kAddedAgainstDesigned) {
+    for (const auto& pair : kAddedAgainstDesigned) {
+        const int added = pair.first, designed = pair.second;
         const double a = bestOf(50, [&] { runModel(kCases[added]); });
         const double d = bestOf(50, [&] { runModel(kCases[designed]); });
         std::printf("%s / %s  %.3f  (goal <= 1.5)\n", kCases[added].name, kCases[designed].name,

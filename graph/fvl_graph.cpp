@@ -140,13 +140,15 @@ void TfFvlG::createCommands() {
 
     connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
-    for (const auto& [button, view] :
+    for (const auto& choice :
          {std::pair{rbTimePlot, PlotView::Time}, std::pair{rbPhasePlane, PlotView::PhasePlane},
-          std::pair{rbSweep, PlotView::Sweep}})
-        connect(button, &QRadioButton::toggled, this, [this, view](bool on) {
+          std::pair{rbSweep, PlotView::Sweep}}) {
+        const PlotView view = choice.second;
+        connect(choice.first, &QRadioButton::toggled, this, [this, view](bool on) {
             if (on)
                 setView(view);
         });
+    }
     connect(rbSweep, &QRadioButton::clicked, this, [this] { showSweepPanel(); });
     connect(cbAccurate, &QCheckBox::toggled, this, [this](bool on) { setShowAccurate(on); });
     cbAccurate->setToolTip(

@@ -92,7 +92,9 @@ TEST_F(Dialogs, SaveQuestionAnswersWithItsButtons) {
         {QMessageBox::Cancel, Choice::Cancel},
         {QMessageBox::NoButton, Choice::Cancel}, // closed
     };
-    for (const auto& [button, choice] : cases) {
+    for (const auto& row : cases) {
+        const auto button = row.first;
+        const auto choice = row.second;
         SCOPED_TRACE(int(button));
         QTimer::singleShot(0, [button] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
