@@ -505,9 +505,12 @@ const SetAside kSetAside[] = {
      }},
     {"Open Recent", false,
      [](TfFvl& w, RecordingDialogs&, const QString& other) {
+         // Opening rebuilds the menu: no item is looked at after the one triggered.
          for (QAction* item : w.mFileOpenRecent->actions())
-             if (item->toolTip() == other)
+             if (item->toolTip() == other) {
                  item->trigger();
+                 break;
+             }
      }},
     {"command line or drop", false,
      [](TfFvl& w, RecordingDialogs&, const QString& other) { w.openLesson(other); }},
