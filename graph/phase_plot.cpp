@@ -338,13 +338,7 @@ QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, doub
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
                     std::span<const PlotRun> kept, const PlotRun* reference) {
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
-    const auto finish = [&] {
-        canvas.setPenStyle(Canvas::PenStyle::Solid);
-        canvas.setPenWidth(1);
-        canvas.setPenColor(clDefault);
-        canvas.setFontColor(clDefault);
-        canvas.setBrushColor(clWhite);
-    };
+    const auto finish = [&] { restoreCanvasDefaults(canvas); };
     if (!hasPhasePlane(current)) {
         const QString note = PhasePlot::tr("A run with a single species has no phase plane.");
         canvas.setFontColor(clBlack);

@@ -52,6 +52,14 @@ void graphDraw(Canvas& canvas, const PlotGeometry& g, const QString& PreyName,
                     Predators);
 }
 
+void restoreCanvasDefaults(Canvas& canvas) {
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    canvas.setPenWidth(1);
+    canvas.setPenColor(clDefault);
+    canvas.setFontColor(clDefault);
+    canvas.setBrushColor(clWhite);
+}
+
 void GraphClear(Canvas& canvas, qint32 W, qint32 H) {
     canvas.setBrushColor(clWhite);
     canvas.Rectangle(0, 0, W, H);

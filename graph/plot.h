@@ -18,6 +18,10 @@ struct PlotGeometry {
 PlotGeometry plotGeometryFor(qint32 width, qint32 height);
 
 // Paints the W × H area white inside a one-pixel frame of the current pen.
+// Leaves the canvas as the plot routines end: pen width 1, a solid pen, clDefault pen and font
+// colours and a white brush.
+void restoreCanvasDefaults(Canvas& canvas);
+
 void GraphClear(Canvas& canvas, qint32 W, qint32 H);
 
 // The time and value axes, the "[Years]" label and the legend of the non-empty names.

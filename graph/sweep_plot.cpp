@@ -203,13 +203,7 @@ bool cycles(const core::SweepPoint& point) {
 
 void sweepPlotDraw(Canvas& canvas, const PlotGeometry& g, const SweepPlot& sweep) {
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
-    const auto finish = [&] {
-        canvas.setPenStyle(Canvas::PenStyle::Solid);
-        canvas.setPenWidth(1);
-        canvas.setPenColor(clDefault);
-        canvas.setFontColor(clDefault);
-        canvas.setBrushColor(clWhite);
-    };
+    const auto finish = [&] { restoreCanvasDefaults(canvas); };
     if (sweep.points.empty()) {
         finish();
         return;
