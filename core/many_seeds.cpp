@@ -109,14 +109,14 @@ SeedsResult runSeeds(const SeedsRequest& request, unsigned threads,
         const unsigned n = std::clamp(threads, 1u, static_cast<unsigned>(std::max(seeds, 1)));
         for (unsigned t = 0; t < n; ++t)
             workers.emplace_back(work);
+        // Every wake-up asks, also while no run ends, so that a long run stops soon.
         std::unique_lock lock(mutex);
-        int reported = 0;
         while (done < seeds && !stop) {
             changed.wait_for(lock, std::chrono::milliseconds(50));
-            if (progress && done != reported) {
-                reported = done;
+            if (progress) {
+                const int now = done;
                 lock.unlock();
-                if (!progress(reported))
+                if (!progress(now))
                     stop = true;
                 lock.lock();
             }

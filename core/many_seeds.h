@@ -46,8 +46,9 @@ struct SeedsResult {
 // run that stops early (the event bound) still counts for the shares at every later time,
 // died out or not as it stopped; the median and the band take the runs that reached the time.
 // The shares are of the runs that did not fail. progress is called on the calling thread with
-// the number of runs done; when it returns false the runs stop, no thread runs on, and the
-// result is only `cancelled`.
+// the number of runs done, as runs end and at least every 50 ms; when it returns false the runs
+// stop (a run part-way within a few thousand events), no thread runs on, and the result is
+// only `cancelled`.
 SeedsResult runSeeds(const SeedsRequest& request, unsigned threads,
                      const std::function<bool(int done)>& progress = {});
 

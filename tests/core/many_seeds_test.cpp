@@ -173,7 +173,6 @@ TEST(ManySeeds, CancelLeavesNothingRunning) {
     EXPECT_TRUE(result.cancelled);
     EXPECT_TRUE(result.rows.empty());
     EXPECT_EQ(reports, 1);
-    EXPECT_GT(reportedDone, 0);
     EXPECT_LT(reportedDone, 1000);
     EXPECT_EQ(reportedOn, std::this_thread::get_id());
 }
