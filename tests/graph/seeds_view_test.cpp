@@ -2,6 +2,7 @@
 // The graph window's seeds view: its place in the bottom row, Run N seeds from the seed of the
 // stochastic run shown, and Cancel.
 
+#include "process_threads.h"
 #include "seeds_panel.h"
 #include "windows_fixture.h"
 
@@ -13,9 +14,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <iterator>
 
 namespace {
 
@@ -34,11 +32,6 @@ protected:
                                kRunTimeoutMs);
     }
 };
-
-std::ptrdiff_t threadsOfThisProcess() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                         std::filesystem::directory_iterator{});
-}
 
 TEST_F(SeedsView, RunNSeedsFromTheSeedOfTheStochasticRunShown) {
     main->btGraph->click();
