@@ -108,11 +108,20 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
     }
     if (parser.isSet(QStringLiteral("view"))) {
         const QString view = parser.value(QStringLiteral("view"));
-        if (view != u"time" && view != u"phase") {
-            problem = QStringLiteral("--view is time or phase");
+        const struct {
+            const char* name;
+            PlotView view;
+        } views[] = {{"time", PlotView::Time},
+                     {"phase", PlotView::PhasePlane},
+                     {"sweep", PlotView::Sweep},
+                     {"seeds", PlotView::Seeds}};
+        const auto known = std::ranges::find_if(
+            views, [&](const auto& v) { return view == QLatin1String(v.name); });
+        if (known == std::end(views)) {
+            problem = QStringLiteral("--view is time, phase, sweep or seeds");
             return request;
         }
-        request.view = view == u"phase" ? PlotView::PhasePlane : PlotView::Time;
+        request.view = known->view;
     }
     if (parser.isSet(QStringLiteral("scale"))) {
         const QString scale = parser.value(QStringLiteral("scale"));
@@ -189,16 +198,23 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
                 output.output, output.takesFile ? parser.value(option(output.name)) : QString());
     if (request.outputs.empty())
         request.outputs.emplace_back(ExportOutput::Csv, QStringLiteral("-"));
-    if (request.seeds && (request.reference || request.output(ExportOutput::Png) ||
-                          request.output(ExportOutput::Svg))) {
-        problem = QStringLiteral("--seeds writes its table with --csv; it takes no --reference, "
-                                 "--png or --svg");
+    // The sweep and the seeds draw their own views, and only those.
+    const bool picture = request.output(ExportOutput::Png) || request.output(ExportOutput::Svg);
+    if (request.seeds && (request.reference || (picture && request.view != PlotView::Seeds))) {
+        problem = QStringLiteral("--seeds writes its table with --csv and its picture with "
+                                 "--view seeds; it takes no --reference");
         return request;
     }
     if (request.sweep && (request.stochasticSeed || request.reference ||
-                          request.output(ExportOutput::Png) || request.output(ExportOutput::Svg))) {
-        problem = QStringLiteral("--sweep writes its table with --csv; it takes no --stochastic, "
-                                 "--reference, --png or --svg");
+                          (picture && request.view != PlotView::Sweep))) {
+        problem = QStringLiteral("--sweep writes its table with --csv and its picture with "
+                                 "--view sweep; it takes no --stochastic or --reference");
+        return request;
+    }
+    if ((request.view == PlotView::Sweep && !request.sweep) ||
+        (request.view == PlotView::Seeds && !request.seeds)) {
+        problem = request.view == PlotView::Sweep ? QStringLiteral("--view sweep needs --sweep")
+                                                  : QStringLiteral("--view seeds needs --seeds");
         return request;
     }
     return request;

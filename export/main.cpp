@@ -69,14 +69,16 @@ Parameter sweep:
                           K, h, qN, qP, N0 or P0) from FROM to TO, the others as the panel
                           has them, and write for each value the lowest and highest prey and
                           predators after the transient, the equilibrium with its stability
-                          and the period of a cycle, as CSV (--csv, standard output by default)
+                          and the period of a cycle, as CSV (--csv, standard output by default),
+                          and with --view sweep its picture (--png, --svg)
   --transient YEARS       the years at the start of each run the sweep leaves out
                           (half the period by default)
   --seeds N               with --stochastic SEED: N runs from the seeds SEED, SEED + 1, …,
                           on every processor; for every --every-th sample (240: a row a year)
                           the runs that reached it, the shares in which the prey and the
                           predators have died out, and the median and 5 % and 95 % of both
-                          populations, as CSV
+                          populations, as CSV; with --view seeds the picture of the runs
+                          over the deterministic run and of the share that died out
   --sample                start from the sample set (hare and lynx); options override it
   --open FILE             start from a lesson file (.fvl): its panel and both settings;
                           options override it
@@ -101,8 +103,9 @@ Output (without any of these, CSV goes to standard output):
   --png FILE              write the plot as a 1140 x 600 PNG picture
   --scale 1|2             the PNG at 1:1 (the default) or twice as sharp, 2280 x 1200
   --svg FILE              write the plot as an SVG picture (outlines and text)
-  --view time|phase       the plot to write: populations against time (the default), or
-                          the phase plane, predators against prey (both species needed)
+  --view time|phase|sweep|seeds  the plot to write: populations against time (the
+                          default), the phase plane, predators against prey (both species
+                          needed), the sweep (with --sweep) or the seeds (with --seeds)
   --captions              print the graph's title and parameter line
   --help                  print this text
   --version               print the program's name and version
@@ -119,6 +122,8 @@ Examples:
   fauvelin-export --sample --logistic --capacity 200 --title "K = 200" --save k200.fvl
   fauvelin-export --open k200.fvl --capacity 25 --captions
   fauvelin-export --sample --view phase --svg phase.svg --png phase.png --scale 2
+  fauvelin-export --sample --predator 1 --stochastic 1 --seeds 1000 --every 240 \
+                  --view seeds --png seeds.png --csv seeds.csv
 )";
 
 // A usage error: the problem, and where the usage is told.
@@ -343,6 +348,9 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
             run.sweep = runSweep(*request.sweep, run.parameters, run.steps);
             return 0;
         }
+        // The seeds view draws the runs over the deterministic one.
+        if (request.seeds && request.view == PlotView::Seeds)
+            RunModel(run.parameters, run.steps, run.times, run.preys, run.predators);
         if (request.seeds) {
             run.seeds = core::runSeeds({.parameters = modelParameters(run.parameters),
                                         .Steps = run.steps,
@@ -405,11 +413,14 @@ int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson
         case ExportOutput::Svg: {
             if (!pictures) {
                 pictures.emplace();
-                pictureModule->draw({run.parameters, run.steps, run.times, run.preys, run.predators,
-                                     request.view, request.pngScale,
-                                     request.output(ExportOutput::Png).has_value(),
-                                     request.output(ExportOutput::Svg).has_value()},
-                                    *pictures);
+                pictureModule->draw(
+                    {run.parameters, run.steps, run.times, run.preys, run.predators, request.view,
+                     request.pngScale, request.output(ExportOutput::Png).has_value(),
+                     request.output(ExportOutput::Svg).has_value(),
+                     run.sweep ? &*run.sweep : nullptr,
+                     request.sweep ? request.sweep->parameter : core::SweptParameter{},
+                     run.seeds ? &*run.seeds : nullptr, request.stochasticSeed.value_or(0)},
+                    *pictures);
                 if (!pictures->problem.isEmpty()) {
                     std::fprintf(stderr, "%s\n", qPrintable(pictures->problem));
                     return kRunTimeError;

@@ -21,6 +21,10 @@ void draw(const PictureRequest& r, Pictures& pictures) {
     PlotScene scene;
     scene.view = r.view;
     scene.run = PlotRun{r.parameters, r.steps, r.times, r.preys, r.predators};
+    if (r.sweep)
+        scene.sweep = SweepPlot{r.parameters, r.swept, *r.sweep};
+    if (r.seeds)
+        scene.seeds = SeedsPlot{r.parameters, r.firstSeed, *r.seeds};
     // The window shows the time plot in place of a phase plane it cannot draw; the tool says so.
     if (shownView(scene) != r.view) {
         pictures.problem = QCoreApplication::translate(

@@ -5,6 +5,8 @@
 // picture is asked for: numbers and captions then need neither Qt's GUI libraries nor fonts.
 // The module and the tool are built together, from the same sources, by the same compiler.
 
+#include "core/many_seeds.h"
+#include "core/sweep.h"
 #include "integrator.h"
 #include "parameter_set.h"
 #include "plot_view.h"
@@ -18,6 +20,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCoreApplication;
 
@@ -30,6 +33,12 @@ struct PictureRequest {
     PlotView view;
     int pngScale; // 1 or 2
     bool png, svg;
+    // The sweep view's points and the parameter swept (--sweep), the seeds view's runs and the
+    // first of their seeds (--seeds), where the view is one of these.
+    const std::vector<core::SweepPoint>* sweep = nullptr;
+    core::SweptParameter swept{};
+    const core::SeedsResult* seeds = nullptr;
+    quint64 firstSeed = 0;
 };
 
 struct Pictures {

@@ -9,6 +9,8 @@
 #include "plot_export.h"
 #include "plot_print.h"
 #include "run_csv.h"
+#include "seeds_panel.h"
+#include "seeds_runner.h"
 #include "sweep_panel.h"
 #include "sweep_plot.h"
 #include "whole_file.h"
@@ -38,6 +40,12 @@ namespace {
 // However small the window is made, the plot keeps a tenth of its designed size.
 constexpr double kSmallestGrowth = 0.1;
 
+// Seeds of other numbers than the run's are not drawn over it.
+void dropOtherSeeds(PlotScene& scene) {
+    if (scene.seeds && scene.run && !(scene.seeds->parameters == scene.run->parameters))
+        scene.seeds.reset();
+}
+
 } // namespace
 
 // A sweep running on a thread of its own.
@@ -66,13 +74,31 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                            "one parameter of the model: where the run settles and where it "
                            "cycles."));
     setTabOrder(cbAccurate, rbSweep);
+    // The seeds view's choice takes the sweep's place while a stochastic run is shown.
+    rbSeeds = new QRadioButton(tr("Seeds"), this);
+    rbSeeds->setObjectName(QStringLiteral("rbSeeds"));
+    rbSeeds->setGeometry(rbSweep->geometry());
+    rbSeeds->hide();
+    rbSeeds->setToolTip(tr("Many stochastic runs from the seed of the one shown: the median and "
+                           "the 5–95 % band of both populations over the deterministic run, and "
+                           "how often and when each species dies out. Needs a stochastic run: "
+                           "Settings > Stochastic run, then Graph."));
+    setTabOrder(rbSweep, rbSeeds);
+    seedsRunner_ = std::make_unique<SeedsRunner>(this);
+    seedsRunner_->onDone = [this](SeedsPlot seeds) {
+        if (!scene_.run || !(seeds.parameters == scene_.run->parameters))
+            return; // a run of other numbers came first
+        scene_.seeds = std::move(seeds);
+        scene_.view = PlotView::Seeds;
+        redraw();
+    };
     fitBottomRow();
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
     laidOutSave_ = btSave->pos();
-    for (QWidget* control : std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep,
-                                                            btClearKept, cbAccurate, rbSweep})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             rbTimePlot, rbPhasePlane, btKeep, btClearKept, cbAccurate, rbSweep, rbSeeds})
         bottomRow_.emplace_back(control, control->pos());
     // Narrower, Close and then Save come up to the last control on the left, keeping their
     // gap; lower, the row stays below the plot at its smallest.
@@ -142,7 +168,7 @@ void TfFvlG::createCommands() {
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
     for (const auto& choice :
          {std::pair{rbTimePlot, PlotView::Time}, std::pair{rbPhasePlane, PlotView::PhasePlane},
-          std::pair{rbSweep, PlotView::Sweep}}) {
+          std::pair{rbSweep, PlotView::Sweep}, std::pair{rbSeeds, PlotView::Seeds}}) {
         const PlotView view = choice.second;
         connect(choice.first, &QRadioButton::toggled, this, [this, view](bool on) {
             if (on)
@@ -150,6 +176,7 @@ void TfFvlG::createCommands() {
         });
     }
     connect(rbSweep, &QRadioButton::clicked, this, [this] { showSweepPanel(); });
+    connect(rbSeeds, &QRadioButton::clicked, this, [this] { showSeedsPanel(); });
     connect(cbAccurate, &QCheckBox::toggled, this, [this](bool on) { setShowAccurate(on); });
     cbAccurate->setToolTip(
         tr("Draws an accurate solution of the same equations, thin, dashed and dark grey over "
@@ -158,6 +185,38 @@ void TfFvlG::createCommands() {
 
 TfFvlG::~TfFvlG() {
     cancelSweep();
+    cancelSeeds();
+}
+
+void TfFvlG::showSeedsPanel() {
+    if (!scene_.run || !scene_.stochastic)
+        return;
+    if (seedsPanel_ == nullptr) {
+        seedsPanel_ = new SeedsPanel(this);
+        seedsPanel_->onRun = [this](const core::SeedsRequest& request) { startSeeds(request); };
+    }
+    seedsPanel_->setRun(scene_.run->parameters, scene_.run->Steps, stochasticSeed_);
+    seedsPanel_->show();
+    seedsPanel_->raise();
+    seedsPanel_->activateWindow();
+}
+
+void TfFvlG::startSeeds(const core::SeedsRequest& request) {
+    cancelSweep();
+    if (scene_.run)
+        seedsRunner_->start(request, scene_.run->parameters);
+}
+
+void TfFvlG::cancelSeeds() {
+    seedsRunner_->cancel();
+}
+
+bool TfFvlG::seedsRunning() const {
+    return seedsRunner_->running();
+}
+
+QProgressDialog* TfFvlG::seedsProgress() const {
+    return seedsRunner_->progress();
 }
 
 void TfFvlG::showSweepPanel() {
@@ -175,6 +234,7 @@ void TfFvlG::showSweepPanel() {
 
 void TfFvlG::startSweep(const core::SweepRequest& request) {
     cancelSweep();
+    cancelSeeds();
     auto job = std::make_unique<SweepJob>();
     job->request = request;
     if (scene_.run)
@@ -247,6 +307,13 @@ void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     dialogs_ = &dialogs;
     scene_.run = std::move(run);
     scene_.stochastic.reset();
+    dropOtherSeeds(scene_);
+    // Seeds belong to the stochastic run: the Euler run's choice is the sweep.
+    cancelSeeds();
+    if (seedsPanel_ != nullptr)
+        seedsPanel_->hide();
+    if (scene_.view == PlotView::Seeds)
+        scene_.view = PlotView::Time;
     reference_.reset();
     runKept_ = false;
     redraw();
@@ -296,14 +363,31 @@ const ReferenceSolution* TfFvlG::reference() {
 
 void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs) {
     dialogs_ = &dialogs;
+    if (!scene_.run || !(scene_.run->parameters == deterministic.parameters))
+        cancelSeeds();
     scene_.run = std::move(deterministic);
     scene_.stochastic = std::move(stochastic);
+    dropOtherSeeds(scene_);
+    // A sweep runs the Euler model: the stochastic run's choice is the seeds.
+    cancelSweep();
+    if (sweepPanel_ != nullptr)
+        sweepPanel_->hide();
+    if (scene_.view == PlotView::Sweep)
+        scene_.view = PlotView::Time;
     reference_.reset();
     runKept_ = false;
     redraw();
 }
 
 void TfFvlG::redraw() {
+    if (shownView() == PlotView::Seeds) {
+        drawPlot(
+            [this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
+        stDrift->hide();
+        imGraph->setAccessibleDescription(seedsDescription(*scene_.seeds));
+        updateControls();
+        return;
+    }
     if (shownView() == PlotView::Sweep) {
         drawPlot(
             [this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
@@ -354,17 +438,24 @@ void TfFvlG::updateControls() {
         shown == PlotView::PhasePlane ? tr("Phase plane: predators against prey")
         : shown == PlotView::Sweep    ? tr("Sweep: the lowest and highest prey and predators "
                                               "against a parameter")
-                                      : designedAccessibleName_);
+        : shown == PlotView::Seeds
+            ? tr("Seeds: many stochastic runs and the share in which each species died out")
+            : designedAccessibleName_);
     {
         const QSignalBlocker time(rbTimePlot);
         const QSignalBlocker phase(rbPhasePlane);
         const QSignalBlocker sweep(rbSweep);
+        const QSignalBlocker seeds(rbSeeds);
         (shown == PlotView::PhasePlane ? rbPhasePlane
          : shown == PlotView::Sweep    ? rbSweep
+         : shown == PlotView::Seeds    ? rbSeeds
                                        : rbTimePlot)
             ->setChecked(true);
     }
     rbSweep->setEnabled(scene_.run.has_value());
+    // The runs at once of the model shown: a sweep of the Euler run, seeds of the stochastic one.
+    rbSweep->setVisible(!scene_.stochastic);
+    rbSeeds->setVisible(scene_.stochastic.has_value());
     updateSaveCommands();
 }
 
@@ -382,6 +473,8 @@ void TfFvlG::updateSaveCommands() {
 QByteArray TfFvlG::runCsvBytes() {
     if (shownView() == PlotView::Sweep)
         return scene_.sweep ? sweepCsv(scene_.sweep->points) : QByteArray();
+    if (shownView() == PlotView::Seeds)
+        return seedsCsv(scene_.seeds->result);
     if (!scene_.run)
         return {};
     const PlotRun& run = *scene_.run;
@@ -399,6 +492,8 @@ QString TfFvlG::proposedFileName(const QString& suffix) const {
     }
     if (shownView() == PlotView::Sweep && scene_.sweep)
         parts << tr("sweep") + u'-' + sweptParameterName(scene_.sweep->parameter);
+    else if (shownView() == PlotView::Seeds)
+        parts << tr("seeds");
     else if (suffix != u"csv")
         parts << (shownView() == PlotView::PhasePlane ? tr("phase-plane") : tr("time-plot"));
     static const QRegularExpression unsafe(QStringLiteral("[\\s/\\\\:*?\"<>|]+"));
@@ -491,13 +586,16 @@ void TfFvlG::fitBottomRow() {
     for (QWidget* control : std::initializer_list<QWidget*>{rbTimePlot, rbPhasePlane, btKeep,
                                                             btClearKept, cbAccurate, rbSweep}) {
         QRect place = control->geometry().translated(shift, 0);
-        const int wanted = control->sizeHint().width();
+        int wanted = control->sizeHint().width();
+        if (control == rbSweep)
+            wanted = std::max(wanted, rbSeeds->sizeHint().width());
         if (wanted > place.width()) {
             shift += wanted - place.width();
             place.setWidth(wanted);
         }
         control->setGeometry(place);
     }
+    rbSeeds->setGeometry(rbSweep->geometry());
     const int closeWidth = std::max(btClose->width(), btClose->sizeHint().width());
     const int saveWidth = std::max(btSave->width(), btSave->sizeHint().width());
     int closeX = width() - margin - closeWidth + 1;
@@ -532,6 +630,8 @@ void TfFvlG::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (sweepPanel_ != nullptr)
         sweepPanel_->hide();
+    if (seedsPanel_ != nullptr)
+        seedsPanel_->hide();
 }
 
 void TfFvlG::resizeEvent(QResizeEvent* event) {

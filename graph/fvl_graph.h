@@ -28,6 +28,8 @@ class QAction;
 class QProgressDialog;
 class QRadioButton;
 class QTimer;
+class SeedsPanel;
+class SeedsRunner;
 class SweepPanel;
 
 // The graph window: the title, the parameter line and the plot of one run, in one of two
@@ -92,6 +94,20 @@ public:
     bool sweepRunning() const { return sweepJob_ != nullptr; }
     QProgressDialog* sweepProgress() const { return sweepProgress_; }
 
+    // The seeds view's choice, right of the sweep view's, and its panel: many stochastic runs
+    // of the stochastic run shown, from its seed on.
+    QRadioButton* rbSeeds = nullptr;
+    SeedsPanel* seedsPanel() const { return seedsPanel_; }
+    // The seed of the stochastic run the next showStochasticRun shows.
+    void setStochasticSeed(quint64 seed) { stochasticSeed_ = seed; }
+    // Runs many seeds off the user-interface thread, with a progress dialog whose Cancel stops
+    // them; the result is shown in the seeds view. Runs still going are stopped first.
+    void startSeeds(const core::SeedsRequest& request);
+    // Stops the runs going, as Cancel does: no thread runs on and the view keeps what it had.
+    void cancelSeeds();
+    bool seedsRunning() const;
+    QProgressDialog* seedsProgress() const;
+
     // The commands of the bottom row, the plot's context menu and the shortcuts.
     QAction* acSavePng = nullptr;
     QAction* acSavePng2x = nullptr;
@@ -103,7 +119,8 @@ public:
     QAction* acClearKept = nullptr;
 
     // The run's samples as fauvelin-export --csv writes them, with the accurate solution's
-    // columns while it is shown; in the sweep view the sweep's table as --sweep writes it.
+    // columns while it is shown; in the sweep view the sweep's table as --sweep writes it, in
+    // the seeds view the table of --seeds.
     QByteArray runCsvBytes();
     // The file name the save dialog proposes: the species' names and the view.
     QString proposedFileName(const QString& suffix) const;
@@ -129,6 +146,7 @@ private:
     struct SweepJob;
     void finishSweep(SweepJob* job, std::vector<core::SweepPoint> points);
     void showSweepPanel();
+    void showSeedsPanel();
 
     PlotScene scene_;
     bool runKept_ = false; // the run shown is among the kept runs
@@ -142,6 +160,9 @@ private:
     std::unique_ptr<SweepJob> sweepJob_;
     QProgressDialog* sweepProgress_ = nullptr;
     QTimer* sweepTimer_ = nullptr;
+    SeedsPanel* seedsPanel_ = nullptr;
+    std::unique_ptr<SeedsRunner> seedsRunner_;
+    quint64 stochasticSeed_ = 1;
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;

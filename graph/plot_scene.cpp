@@ -7,6 +7,8 @@
 PlotView shownView(const PlotScene& scene) {
     if (scene.view == PlotView::Sweep)
         return scene.sweep ? PlotView::Sweep : PlotView::Time;
+    if (scene.view == PlotView::Seeds)
+        return scene.seeds && scene.run ? PlotView::Seeds : PlotView::Time;
     return scene.run && !hasPhasePlane(*scene.run) ? PlotView::Time : scene.view;
 }
 
@@ -18,6 +20,10 @@ void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene
     }
     if (!scene.run)
         return;
+    if (view == PlotView::Seeds) {
+        seedsPlotDraw(canvas, g, *scene.run, *scene.seeds);
+        return;
+    }
     if (scene.stochastic) {
         if (view == PlotView::PhasePlane)
             stochasticPhasePlaneDraw(canvas, g, *scene.run, *scene.stochastic);

@@ -6,6 +6,7 @@
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_view.h"
+#include "seeds_plot.h"
 #include "sweep_plot.h"
 
 #include <optional>
@@ -23,14 +24,17 @@ struct PlotScene {
     std::optional<PlotRun> accurate; // the accurate solution of `run`, on its sample times
     // A sweep of one of the run's parameters, drawn in the sweep view.
     std::optional<SweepPlot> sweep;
+    // Many stochastic runs of the run's parameters, drawn in the seeds view over the run.
+    std::optional<SeedsPlot> seeds;
     // Observed data, once a plot shows them, join the scene here.
 };
 
 // The view the scene is drawn in: the one chosen, the time view for a run without a phase
-// plane and for the sweep view without a sweep.
+// plane, for the sweep view without a sweep and for the seeds view without seeds or a run.
 PlotView shownView(const PlotScene& scene);
 
 // The scene's plot in its shown view: the stochastic run over the run (stochastic_overlay.h),
-// the sweep in the sweep view (sweep_plot.h),
+// the sweep in the sweep view (sweep_plot.h), the seeds over the run in the seeds view
+// (seeds_plot.h),
 // or else the run over the kept runs and the accurate solution (kept_runs.h, phase_plot.h).
 void drawPlotScene(Canvas& canvas, const PlotGeometry& geometry, const PlotScene& scene);

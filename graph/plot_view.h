@@ -6,4 +6,5 @@ enum class PlotView {
     Time,       // the populations against time
     PhasePlane, // the predators against the prey
     Sweep,      // a sweep of one parameter of the run's model (sweep_plot.h)
+    Seeds,      // many stochastic runs of the run's parameters (seeds_plot.h)
 };

@@ -212,6 +212,7 @@ void StochasticCommands::graph(TfFvlG& graphWindow, const PlotRun& deterministic
                           graphWindow.setCaptions(graphTitle(p),
                                                   parameterLine(p) +
                                                       tr("   stochastic run, seed %1").arg(seed));
+                          graphWindow.setStochasticSeed(seed);
                           graphWindow.showStochasticRun(deterministic, stochastic, dialogs_);
                           graphWindow.showModeless();
                       });

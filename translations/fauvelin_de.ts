@@ -548,6 +548,115 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>SeedsPanel</name>
+    <message>
+        <source>Many seeds</source>
+        <translation>Viele Startwerte</translation>
+    </message>
+    <message>
+        <source>&amp;Runs:</source>
+        <translation>&amp;Läufe:</translation>
+    </message>
+    <message>
+        <source>From seed:</source>
+        <translation>Ab Startwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Run %1 seeds</source>
+        <translation>%1 Startwerte &amp;rechnen</translation>
+    </message>
+</context>
+<context>
+    <name>SeedsPlot</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 stochastic runs, seeds %2 to %3</source>
+        <translation>%1 Zufallsläufe, Startwerte %2 bis %3</translation>
+    </message>
+    <message>
+        <source>5–95 % of the runs</source>
+        <translation>5–95 % der Läufe</translation>
+    </message>
+    <message>
+        <source>median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>deterministic run</source>
+        <translation>deterministischer Lauf</translation>
+    </message>
+    <message>
+        <source>%1 beyond the scale: the median passes it in year %2 and reaches %3, the band %4</source>
+        <translation>%1 über der Skala: Der Median überschreitet sie im Jahr %2 und erreicht %3, das Band %4</translation>
+    </message>
+    <message>
+        <source>%1 beyond the scale: the band reaches %2</source>
+        <translation>%1 über der Skala: Das Band erreicht %2</translation>
+    </message>
+    <message>
+        <source>%1 runs stopped at the event bound: the band ends at year %2</source>
+        <translation>%1 Läufe an der Ereignisgrenze angehalten: Das Band endet bei Jahr %2</translation>
+    </message>
+    <message>
+        <source>Died out: share of the runs</source>
+        <translation>Ausgestorben: Anteil der Läufe</translation>
+    </message>
+    <message>
+        <source>line: died out by then; bars: died out in that year</source>
+        <translation>Linie: bis dahin ausgestorben; Balken: in diesem Jahr ausgestorben</translation>
+    </message>
+    <message>
+        <source>line: died out by then; bars: died out in those %1 years</source>
+        <translation>Linie: bis dahin ausgestorben; Balken: in diesen %1 Jahren ausgestorben</translation>
+    </message>
+    <message>
+        <source>No species died out in any run.</source>
+        <translation>In keinem Lauf ist eine Art ausgestorben.</translation>
+    </message>
+    <message>
+        <source>%1 stochastic runs from seed %2 over %3 years, drawn over the deterministic run: the median and the band from 5 to 95 % of the runs of each species, and below, the share of the runs in which it has died out, over a histogram of the years in which it died out.</source>
+        <translation>%1 Zufallsläufe ab Startwert %2 über %3 Jahre, über dem deterministischen Lauf gezeichnet: der Median und das Band von 5 bis 95 % der Läufe jeder Art, und darunter der Anteil der Läufe, in denen sie ausgestorben ist, über einem Histogramm der Jahre, in denen sie ausstarb.</translation>
+    </message>
+    <message>
+        <source>%1 died out in none of the runs.</source>
+        <translation>%1 ist in keinem der Läufe ausgestorben.</translation>
+    </message>
+    <message>
+        <source>%1 died out in %2 of the runs (%3 of %4), half of these by year %5.</source>
+        <translation>%1 ist in %2 der Läufe ausgestorben (%3 von %4), in der Hälfte davon bis zum Jahr %5.</translation>
+    </message>
+    <message>
+        <source>In year %1 the median is %2.</source>
+        <translation>Im Jahr %1 liegt der Median bei %2.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Some runs stopped at the event bound: the band ends at year %1.</source>
+        <translation>Einige Läufe wurden an der Ereignisgrenze angehalten: Das Band endet bei Jahr %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SeedsRunner</name>
+    <message>
+        <source>Running %1 seeds…</source>
+        <translation>%1 Startwerte werden gerechnet…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Many seeds</source>
+        <translation>Viele Startwerte</translation>
+    </message>
+</context>
+<context>
     <name>StartCheck</name>
     <message>
         <source>Initial number of animals must be &gt;= 1 for proper graphical simulation</source>
@@ -1243,6 +1352,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>sweep</source>
         <translation>durchlauf</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Startwerte</translation>
+    </message>
+    <message>
+        <source>Many stochastic runs from the seed of the one shown: the median and the 5–95 % band of both populations over the deterministic run, and how often and when each species dies out. Needs a stochastic run: Settings &gt; Stochastic run, then Graph.</source>
+        <translation>Viele Zufallsläufe ab dem Startwert des gezeigten: der Median und das 5–95-%-Band beider Populationen über dem deterministischen Lauf, und wie oft und wann jede Art ausstirbt. Braucht einen Zufallslauf: Einstellungen &gt; Stochastischer Lauf, dann Grafik.</translation>
+    </message>
+    <message>
+        <source>Seeds: many stochastic runs and the share in which each species died out</source>
+        <translation>Startwerte: viele Zufallsläufe und der Anteil, in dem jede Art ausgestorben ist</translation>
+    </message>
+    <message>
+        <source>seeds</source>
+        <translation>startwerte</translation>
     </message>
 </context>
 <context>

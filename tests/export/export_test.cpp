@@ -9,7 +9,9 @@
 #include "plot_runs.h"
 #include "reference_solution.h"
 #include "sample_parameters.h"
+#include "seeds_plot.h"
 #include "stochastic_run.h"
+#include "sweep_plot.h"
 #include "version.h"
 
 #include <QDir>
@@ -201,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--sample", "--stochastic", "-1"},
                     64,
                     "--stochastic needs a whole number from 0 to 2^64 - 1"},
-        FailureCase{"UnknownView", {"--sample", "--view", "orbit"}, 64, "--view is time or phase"},
+        FailureCase{"UnknownView",
+                    {"--sample", "--view", "orbit"},
+                    64,
+                    "--view is time, phase, sweep or seeds"},
         FailureCase{"UnknownScale", {"--sample", "--scale", "3"}, 64, "--scale is 1 or 2"},
         FailureCase{"PhasePlaneOfOneSpecies",
                     {"--sample", "--predator", "0", "--view", "phase"},
@@ -232,7 +237,8 @@ TEST(Export, VersionIsTheProgramsNameAndVersion) {
 TEST(Export, UsageErrorIsTheProblemAndAHint) {
     for (const auto& [arguments, problem] :
          {std::pair{QStringList{"--sample", "--bogus"}, "Unknown option 'bogus'."},
-          std::pair{QStringList{"--sample", "--view", "orbit"}, "--view is time or phase"},
+          std::pair{QStringList{"--sample", "--view", "orbit"},
+                    "--view is time, phase, sweep or seeds"},
           std::pair{QStringList{"--sample", "extra"}, "unexpected argument \"extra\""}}) {
         const Result r = exportRun(arguments);
         EXPECT_EQ(r.status, 64);
@@ -677,6 +683,52 @@ TEST(Export, PhasePlaneSharpPngAndSvgShareThePlotsDrawing) {
     EXPECT_TRUE(text.contains("viewBox=\"0 0 1140 600\""));
     EXPECT_TRUE(text.contains("<title>Predator-prey model: lynx and hare.</title>"));
     EXPECT_TRUE(text.contains("equilibrium N* = 30, P* = 21.15"));
+}
+
+// The sweep and the seeds draw their own views as the graph window does, and only those.
+TEST(Export, SweepAndSeedsDrawTheirViewsAsTheWindowDoes) {
+    QTemporaryDir folder;
+    const QString sweepPng = folder.filePath("sweep.png");
+    const QString seedsPng = folder.filePath("seeds.png");
+    const Result sweep = exportRun(
+        {"--sample", "--sweep", "a", "0.3", "0.8", "5", "--view", "sweep", "--png", sweepPng});
+    ASSERT_EQ(sweep.status, 0) << sweep.err.toStdString();
+    const Result seeds = exportRun({"--sample", "--stochastic", "3", "--seeds", "30", "--every",
+                                    "240", "--view", "seeds", "--png", seedsPng});
+    ASSERT_EQ(seeds.status, 0) << seeds.err.toStdString();
+
+    const PlotGeometry g = plotGeometryFor(1140, 600);
+    Canvas canvas(g.GraphWidth, g.GraphHeight);
+    const core::SweepRequest request{.base = modelParameters(kSampleSet),
+                                     .parameter = core::SweptParameter::PreyGrowthRate,
+                                     .from = 0.3,
+                                     .to = 0.8,
+                                     .values = 5,
+                                     .Steps = 4800,
+                                     .transient = 10};
+    sweepPlotDraw(canvas, g, SweepPlot{kSampleSet, request.parameter, core::runSweep(request, 2)});
+    EXPECT_EQ(QImage(sweepPng).convertToFormat(QImage::Format_RGB32), canvas.bitmap());
+
+    const core::SeedsRequest runs{.parameters = modelParameters(kSampleSet),
+                                  .Steps = 4800,
+                                  .firstSeed = 3,
+                                  .seeds = 30,
+                                  .samplesPerRow = 240};
+    seedsPlotDraw(canvas, g, plotRunOf(kSampleSet),
+                  SeedsPlot{kSampleSet, 3, core::runSeeds(runs, 2)});
+    EXPECT_EQ(QImage(seedsPng).convertToFormat(QImage::Format_RGB32), canvas.bitmap());
+
+    const QString png = folder.filePath("wrong.png");
+    for (const QStringList& wrong : {
+             QStringList{"--sample", "--view", "sweep", "--png", png},
+             QStringList{"--sample", "--stochastic", "1", "--view", "seeds", "--png", png},
+             QStringList{"--sample", "--stochastic", "1", "--seeds", "5", "--png", png},
+             QStringList{"--sample", "--sweep", "a", "1", "2", "3", "--view", "seeds", "--png",
+                         png},
+             QStringList{"--sample", "--view", "orbit"},
+         })
+        EXPECT_EQ(exportRun(wrong).status, 64) << wrong.join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(png));
 }
 
 TEST(Export, AnUnwritablePictureFailsWithTheFileNamed) {

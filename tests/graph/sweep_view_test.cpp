@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window's sweep view: its text alternative and the window's running of a sweep.
 
+#include "process_threads.h"
 #include "sweep_panel.h"
 #include "sweep_plot.h"
 #include "windows_fixture.h"
@@ -113,6 +114,7 @@ TEST_F(SweepView, CancelStopsTheSweepAndLeavesTheViewAsItWas) {
     main->btGraph->click();
     graph->rbSweep->click();
     graph->sweepPanel()->seValues->setValue(1001);
+    const std::ptrdiff_t threads = threadsOfThisProcess();
     graph->sweepPanel()->btRun->click();
     ASSERT_TRUE(graph->sweepRunning());
     ASSERT_NE(graph->sweepProgress(), nullptr);
@@ -123,6 +125,7 @@ TEST_F(SweepView, CancelStopsTheSweepAndLeavesTheViewAsItWas) {
     buttons.front()->click();
     EXPECT_FALSE(graph->sweepRunning());
     EXPECT_EQ(graph->sweepProgress(), nullptr);
+    EXPECT_EQ(threadsOfThisProcess(), threads) << "Cancel leaves nothing running";
     // Nothing arrives later either.
     QTest::qWait(200);
     EXPECT_FALSE(graph->scene().sweep.has_value());
