@@ -242,6 +242,7 @@ val eulerRun(const val& panel) {
     out.set("preys", array(preys));
     out.set("predators", array(predators));
     out.set("failed", bool(failure));
+    out.set("maximum", preys.empty() ? 0.0 : core::plotScaleMaximum(preys, predators));
     return out;
 }
 
@@ -297,6 +298,7 @@ val stochasticRun(const val& panel, const std::string& seed) {
     out.set("predators", array(run.Predators));
     out.set("end", std::string(stochasticEndName(run.end)));
     out.set("events", static_cast<double>(run.events));
+    out.set("maximum", run.Preys.empty() ? 0.0 : core::plotScaleMaximum(run.Preys, run.Predators));
     out.set("failed", bool(run.failure));
     return out;
 }
