@@ -11,6 +11,15 @@ case "$what" in
     build) exec "$top/tools/web.sh" --build-only "$web" ;;
     numbers) NODE_PATH=/usr/share/nodejs exec node --no-experimental-fetch \
                  "$top/tests/web/same_numbers.mjs" "$web" "$4" ;;
-    page) exec python3 "$top/tests/web/page_test.py" "$web" "$4" ;;
+    page)
+        # axe-core from npm, as web/package-lock.json pins it, beside the built page.
+        tools="$web/.test-tools"
+        if [[ ! -f $tools/node_modules/axe-core/axe.min.js || $top/web/package-lock.json -nt $tools/package-lock.json ]]; then
+            mkdir -p "$tools"
+            cp "$top/web/package.json" "$top/web/package-lock.json" "$tools/"
+            npm ci --prefix "$tools" --no-audit --no-fund --loglevel=error >/dev/null
+        fi
+        # Debian's Selenium belongs to Debian's Python.
+        exec /usr/bin/python3 "$top/tests/web/page_test.py" "$web" "$4" ;;
     *) echo "usage: $0 build|numbers|page SOURCE_DIR WEB_FOLDER [FAUVELIN_EXPORT]" >&2; exit 64 ;;
 esac
