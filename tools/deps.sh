@@ -3,7 +3,8 @@
 # Installs the Debian packages a command needs, when they are missing.
 # Usage: tools/deps.sh [run|package|web|test]
 #   run      building and running the program: compiler, CMake, Ninja, Eigen, Qt, a font
-#   package  and making the Debian package and checking it: dpkg-dev, file, lintian
+#   package  and making the Debian package and checking it: dpkg-dev, file, lintian, and
+#            Emscripten and Node.js for the browser edition it holds
 #   web      the browser edition: Emscripten and Node.js (with npm), and to test it Chromium,
 #            its WebDriver and Selenium for Python
 #   test     and the tests (the browser edition's included): GoogleTest, Google Benchmark, Xvfb and the X tools, the
@@ -19,12 +20,14 @@ package_packages=(dpkg-dev file lintian)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
                desktop-file-utils appstream shared-mime-info xdg-utils clang libclang-rt-14-dev
                clang-format at-spi2-core python3-pyatspi dbus-daemon dbus-bin)
-web_packages=(emscripten nodejs python3 chromium chromium-driver python3-selenium)
+# The browser edition's build, which the package holds too, and its test in a browser.
+web_build_packages=(emscripten nodejs python3)
+web_packages=("${web_build_packages[@]}" chromium chromium-driver python3-selenium)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
-    package) wanted+=("${package_packages[@]}") ;;
+    package) wanted+=("${package_packages[@]}" "${web_build_packages[@]}") ;;
     web) wanted=("${web_packages[@]}") ;;
     test) wanted+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
     *) echo "usage: $0 [run|package|web|test]" >&2; exit 64 ;;

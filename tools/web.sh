@@ -12,7 +12,7 @@ if [[ ${1:-} == --build-only ]]; then
 fi
 out=${1:-$top/build-web}
 port=${2:-8066}
-"$top/tools/deps.sh" web >/dev/null
+command -v em++ >/dev/null && command -v node >/dev/null || "$top/tools/deps.sh" web
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work="$out/.objects"
