@@ -2,12 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser edition's speed in headless Chromium: from a slider's change to the repainted
 plot for the sample's 20 years (the median of 41 changes; the goal is 16 ms at most), and a
-2000-year Euler run in WebAssembly against the native program's (bench_model's row "sample 2000
-years"; the goal is 1.3 times at most).
+2000-year Euler run in WebAssembly against the native program's (the sample over 2000
+years, timed by bench_core_run; the goal is 1.3 times at most).
 
-Usage: web_bench.py WEB_FOLDER [BENCH_MODEL]
+Usage: web_bench.py WEB_FOLDER [BENCH_CORE_RUN]
 """
-import json
 import os
 import pathlib
 import statistics
@@ -73,12 +72,6 @@ print(f"slider change to repainted plot, 20 years: median {drawn:.2f} ms compute
       f"{framed:.2f} ms to the next frame (41 changes; goal 16 ms)")
 print(f"2000-year Euler run in WebAssembly: median {page_run:.2f} ms (9 runs)")
 if len(sys.argv) > 2:
-    out = subprocess.run([sys.argv[2], "--benchmark_filter=BM_RunModel/3$", "--benchmark_format=json",
-                          "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
-                         check=True, capture_output=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
-    rows = json.loads(out.stdout)["benchmarks"]
-    native = next(r for r in rows if r.get("aggregate_name") == "median")
-    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[native["time_unit"]]
-    native_ms = native["real_time"] * scale
-    print(f"2000-year Euler run, native ({native['run_name']}): median {native_ms:.2f} ms")
+    native_ms = float(subprocess.run([sys.argv[2]], check=True, capture_output=True, text=True).stdout)
+    print(f"2000-year Euler run, native: median {native_ms:.2f} ms (9 runs)")
     print(f"WebAssembly / native: {page_run / native_ms:.2f} (goal 1.3 at most)")
