@@ -92,6 +92,7 @@ Fvl.app = (function () {
             if (s === null) return false;
             run = Fvl.core.stochasticRun(panel, s);
             run.seed = s;
+            if (run.end !== "complete") say(stochasticEnd(run));
         } else {
             run = Fvl.core.eulerRun(panel);
         }
@@ -99,6 +100,21 @@ Fvl.app = (function () {
         state.run = run;
         state.reference = $("reference").checked ? Fvl.core.referenceRun(panel) : null;
         return true;
+    }
+
+    // Why a stochastic run stopped before its end, as the program says it.
+    function stochasticEnd(run) {
+        var m = function (text) { return tr("StochasticMessages", text); };
+        var at = run.times.length ? Fvl.i18n.number(run.times[run.times.length - 1], 2) : "";
+        if (run.end === "too-large")
+            return arg(m("The stochastic run counts every animal: it takes initial populations of at most %1."),
+                       Fvl.i18n.number(1e15));
+        var last = run.predators.length - 1;
+        if (run.predators[0] > 0 && run.predators[last] === 0 && run.preys[last] > 0)
+            return arg(m("The stochastic run stops at %1 years: it would take more than %2 births and deaths. " +
+                         "The predators have died out, and the prey multiply without them."), at, run.events);
+        return arg(m("The stochastic run stops at %1 years: it would take more than %2 births and deaths. " +
+                     "Populations this large follow the equations closely."), at, run.events);
     }
 
     function names() {
@@ -124,7 +140,8 @@ Fvl.app = (function () {
         var r = state.run;
         if (r.preys[0] === 0) return arg(tr("GraphCaptions", "Predator-prey model: %1 (no prey)."), n.predator);
         if (r.predators[0] === 0) return arg(tr("GraphCaptions", "Predator-prey model: %1 (no predator)."), n.prey);
-        return arg(tr("GraphCaptions", "Predator-prey model: %1 and %2."), n.prey, n.predator);
+        var title = arg(tr("GraphCaptions", "Predator-prey model: %1 and %2."), n.prey, n.predator);
+        return r.seed === undefined ? title : title + arg(tr("TfFvl", "   stochastic run, seed %1"), r.seed);
     }
     function range(values) {
         var low = Infinity, high = -Infinity;

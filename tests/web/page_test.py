@@ -205,6 +205,17 @@ class Page(unittest.TestCase):
         self.assertEqual(self.js("return document.activeElement.id"), "predator-death")
         self.assertTrue(self.driver.find_element(By.ID, "graph-section").get_attribute("hidden"))
 
+    def test_kept_runs_and_the_stochastic_run_show_on_the_graph(self):
+        self.driver.find_element(By.ID, "graph").click()
+        self.driver.find_element(By.ID, "keep").click()
+        self.js("document.getElementById('prey').value = '50'")
+        self.js("document.getElementById('stochastic').checked = true; document.getElementById('seed').value = '7'")
+        self.driver.find_element(By.ID, "graph").click()
+        self.assertIn("Kept runs: 1.", self.text("plot-description"))
+        self.assertTrue(self.text("captions").endswith("stochastic run, seed 7"))
+        self.driver.find_element(By.ID, "clear-kept").click()
+        self.assertNotIn("Kept runs", self.text("plot-description"))
+
     def saved_lesson(self):
         for old in self.downloads.iterdir():
             old.unlink()
