@@ -39,8 +39,7 @@ def browser(languages="en-US,en", downloads=None):
     options = webdriver.ChromeOptions()
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--window-size=1024,768", "--user-data-dir=" + tempfile.mkdtemp(prefix="fvl-chromium-"),
-             "--allow-file-access-from-files"]
+             "--window-size=1024,768", "--user-data-dir=" + tempfile.mkdtemp(prefix="fvl-chromium-")]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")
     for flag in flags:
