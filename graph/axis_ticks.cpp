@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "axis_ticks.h"
 
+#include "core/axis_scale.h"
+
 #include "numbers.h"
 #include "plot.h"
 #include "plot_pixel.h"
@@ -65,22 +67,8 @@ struct Scale {
 };
 
 Scale scaleOf(double M) {
-    if (!(M > 0) || !(M <= std::numeric_limits<double>::max()))
-        return {};
-    if (M >= 9.5)
-        return {valueTickStep(M), 0};
-    // m · 10^−decimals for m = 5, 2, 1, going down while the twentyfold still reaches M.
-    Scale found{0.5, 1};
-    for (int decimals = 1; decimals <= 320; ++decimals) {
-        const double decade = std::pow(10.0, decimals);
-        for (double m : {5.0, 2.0, 1.0}) {
-            const double step = m / decade;
-            if (!(20 * step >= M) || step == 0)
-                return found;
-            found = {step, decimals};
-        }
-    }
-    return found;
+    const core::TickScale scale = core::tickScale(M);
+    return {scale.step, scale.decimals};
 }
 
 QString superscript(int exponent) {
@@ -143,13 +131,7 @@ std::vector<ValueTick> exactTicks(double M, double T, double length, int reach) 
 } // namespace
 
 qint64 widerTimeTickStep(qint64 step) {
-    for (qint64 s : {1, 2, 5, 10, 20, 50})
-        if (s > step)
-            return s;
-    for (qint64 decade = 100;; decade *= 10)
-        for (qint64 s : {decade, 2 * decade, 5 * decade / 2, 5 * decade})
-            if (s > step)
-                return s;
+    return core::widerTimeTickStep(step);
 }
 
 qint64 fittingTimeTickStep(const Canvas& canvas, qint32 years, qint32 xLeft, qint32 xRight) {

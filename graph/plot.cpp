@@ -2,6 +2,7 @@
 #include "plot.h"
 
 #include "axis_ticks.h"
+#include "core/axis_scale.h"
 #include "curve_columns.h"
 #include "numbers.h"
 #include "plot_pixel.h"
@@ -97,43 +98,15 @@ void graphDrawLegend(Canvas& canvas, qint32 XLeft, qint32 preyEnd, const QString
 }
 
 qint32 timeTickStep(qint32 years) {
-    const qint32 n = years / 25 + 1;
-    if (n <= 2)
-        return n;
-    if (n <= 3)
-        return 2;
-    if (n <= 5)
-        return 5;
-    if (n <= 10)
-        return 10;
-    return 20;
+    return core::timeTickStep(years);
 }
 
 double valueTickStep(double M) {
-    if (!(M <= std::numeric_limits<double>::max()))
-        return 0;
-    double decade = 10;
-    for (;;) {
-        for (double T : {decade, 5 * decade})
-            if (20 * T >= M)
-                return T;
-        decade *= 10;
-    }
+    return core::valueTickStep(M);
 }
 
 double plotScaleMaximum(const TSimulationValues& Preys, const TSimulationValues& Predators) {
-    double M = 0;
-    if (Preys[0] == 0) {
-        M = SeriesMax(Predators);
-    } else {
-        M = SeriesMax(Preys);
-        if (Predators[0] != 0) {
-            const double predatorMax = SeriesMax(Predators);
-            if (predatorMax > M)
-                M = predatorMax;
-        }
-    }
-    return M;
+    return core::plotScaleMaximum(Preys, Predators);
 }
 
 void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, qint32 XRight,

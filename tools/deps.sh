@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a command needs, when they are missing.
-# Usage: tools/deps.sh [run|package|test]
+# Usage: tools/deps.sh [run|package|web|test]
 #   run      building and running the program: compiler, CMake, Ninja, Eigen, Qt, a font
-#   package  and making the Debian package and checking it: dpkg-dev, file, lintian
-#   test     and the tests: GoogleTest, Google Benchmark, Xvfb and the X tools, the
+#   package  and making the Debian package and checking it: dpkg-dev, file, lintian, and
+#            Emscripten and Node.js for the browser edition it holds
+#   web      the browser edition: Emscripten and Node.js (with npm), and to test it Chromium,
+#            its WebDriver and Selenium for Python
+#   test     and the tests (the browser edition's included): GoogleTest, Google Benchmark, Xvfb and the X tools, the
 #            desktop-file and AppStream checkers, clang and its sanitizer runtime, clang-format
 # It runs apt-get as root, or through sudo; without either it says what to install. apt's and
 # dpkg's lines go to a log (FAUVELIN_DEPS_LOG, or a temporary file removed after success),
@@ -17,13 +20,17 @@ package_packages=(dpkg-dev file lintian)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
                desktop-file-utils appstream shared-mime-info xdg-utils clang libclang-rt-14-dev
                clang-format at-spi2-core python3-pyatspi dbus-daemon dbus-bin)
+# The browser edition's build, which the package holds too, and its test in a browser.
+web_build_packages=(emscripten nodejs python3)
+web_packages=("${web_build_packages[@]}" chromium chromium-driver python3-selenium)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
-    package) wanted+=("${package_packages[@]}") ;;
-    test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|package|test]" >&2; exit 64 ;;
+    package) wanted+=("${package_packages[@]}" "${web_build_packages[@]}") ;;
+    web) wanted=("${web_packages[@]}") ;;
+    test) wanted+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
+    *) echo "usage: $0 [run|package|web|test]" >&2; exit 64 ;;
 esac
 
 missing=()

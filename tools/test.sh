@@ -63,7 +63,7 @@ CC=clang CXX=clang++ "$top/tools/build.sh" "$top/build-sanitize" -DFAUVELIN_WERR
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_tests "$top/build-sanitize" -LE "e2e|install"
+run_tests "$top/build-sanitize" -LE "e2e|install|web"
 passed+=("$tested tests under the sanitizers")
 
 summary=$(printf '%s, ' "${passed[@]}")

@@ -21,7 +21,8 @@ field Depends | grep -q 'libqt6widgets6' ||
 dpkg-deb --extract "$deb" "$root"
 for file in usr/bin/fauvelin usr/bin/fauvelin-export usr/share/fauvelin/help1.txt \
             usr/share/applications/org.fauvelin.Fauvelin.desktop \
-            usr/share/man/man1/fauvelin-export.1.gz usr/share/doc/fauvelin/copyright; do
+            usr/share/man/man1/fauvelin-export.1.gz usr/share/doc/fauvelin/copyright \
+            usr/share/fauvelin/web/index.html usr/share/fauvelin/web/fauvelin-core.js; do
     [[ -e "$root/$file" ]] || { echo "missing from the package: $file"; exit 1; }
 done
 
