@@ -5,6 +5,7 @@
 #include "dialog_service.h"
 #include "drift.h"
 #include "drift_text.h"
+#include "explore_panel.h"
 #include "phase_plot.h"
 #include "plot_export.h"
 #include "plot_print.h"
@@ -14,6 +15,7 @@
 #include "whole_file.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +69,7 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                            "cycles."));
     setTabOrder(cbAccurate, rbSweep);
     fitBottomRow();
+    setUpExplore();
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
@@ -135,8 +138,8 @@ void TfFvlG::createCommands() {
         {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, separator(), acCopy, acPrint});
     btSave->setMenu(saveMenu);
     imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
-    imGraph->addActions({acKeep, acClearKept, separator(), acSavePng, acSavePng2x, acSaveSvg,
-                         acExportCsv, separator(), acCopy, acPrint});
+    imGraph->addActions({acKeep, acClearKept, acClearClicked, separator(), acSavePng, acSavePng2x,
+                         acSaveSvg, acExportCsv, separator(), acCopy, acPrint});
 
     connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
@@ -247,6 +250,8 @@ void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     dialogs_ = &dialogs;
     scene_.run = std::move(run);
     scene_.stochastic.reset();
+    scene_.clicked.clear();
+    explorePanel_->setRun(scene_.run->parameters);
     reference_.reset();
     runKept_ = false;
     redraw();
@@ -298,6 +303,8 @@ void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, Dialog
     dialogs_ = &dialogs;
     scene_.run = std::move(deterministic);
     scene_.stochastic = std::move(stochastic);
+    scene_.clicked.clear();
+    explorePanel_->setRun(scene_.run->parameters);
     reference_.reset();
     runKept_ = false;
     redraw();
@@ -376,6 +383,8 @@ void TfFvlG::updateSaveCommands() {
     acClearKept->setEnabled(!scene_.kept.runs().empty());
     btKeep->setEnabled(acKeep->isEnabled());
     btClearKept->setEnabled(acClearKept->isEnabled());
+    acClearClicked->setEnabled(!scene_.clicked.empty());
+    explorePanel_->btClearClicked->setEnabled(acClearClicked->isEnabled());
     btSave->setEnabled(shown);
 }
 
@@ -524,6 +533,8 @@ double TfFvlG::plotScale() const {
 void TfFvlG::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     showPicture();
+    if (cbExplore->isChecked())
+        setExploreShown(true);
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &TfFvlG::showPicture, Qt::UniqueConnection);
 }
@@ -532,6 +543,7 @@ void TfFvlG::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (sweepPanel_ != nullptr)
         sweepPanel_->hide();
+    explorePanel_->hide();
 }
 
 void TfFvlG::resizeEvent(QResizeEvent* event) {
@@ -544,6 +556,7 @@ void TfFvlG::resizeEvent(QResizeEvent* event) {
                  laidOutSave_.y() + growth.height());
     for (const auto& [control, laidOut] : bottomRow_)
         control->move(laidOut + QPoint(0, growth.height()));
+    placeExploreToggle();
     if (isVisible())
         showPicture();
 }

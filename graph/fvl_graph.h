@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "core/sweep.h"
+#include "explore_numbers.h"
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_scene.h"
@@ -24,6 +25,9 @@
 #include <vector>
 
 class DialogService;
+class ExplorePanel;
+class PlotPointer;
+class QCheckBox;
 class QAction;
 class QProgressDialog;
 class QRadioButton;
@@ -92,6 +96,22 @@ public:
     bool sweepRunning() const { return sweepJob_ != nullptr; }
     QProgressDialog* sweepProgress() const { return sweepProgress_; }
 
+    // Exploring by hand (explore_window.cpp): the Explore panel, shown while its check box in the
+    // bottom row is on (remembered), redraws the view as its sliders move; the phase plane's
+    // direction field, its clicked orbits and the point under the pointer.
+    QCheckBox* cbExplore = nullptr;
+    ExplorePanel* explorePanel() const { return explorePanel_; }
+    void setExploreShown(bool on);
+    // The run of these numbers in place of the run shown, with the captions and description.
+    void showExplored(const ParameterSet& parameters);
+    // Starts a run from (N, P) with the numbers shown; its orbit joins the clicked ones.
+    void startClickedRun(double N, double P);
+    void clearClickedRuns();
+    void setDirectionField(bool on);
+    // "Apply to the panel": the numbers for the main window's edits.
+    std::function<void(const ParameterSet&, const std::vector<ExploreNumber>&)> onApplyExplored;
+    QAction* acClearClicked = nullptr;
+
     // The commands of the bottom row, the plot's context menu and the shortcuts.
     QAction* acSavePng = nullptr;
     QAction* acSavePng2x = nullptr;
@@ -129,6 +149,11 @@ private:
     struct SweepJob;
     void finishSweep(SweepJob* job, std::vector<core::SweepPoint> points);
     void showSweepPanel();
+    void setUpExplore();
+    void placeExplorePanel();
+    void placeExploreToggle();
+    void pointAt(QPointF pixel);
+    void chooseAt(QPointF pixel);
 
     PlotScene scene_;
     bool runKept_ = false; // the run shown is among the kept runs
@@ -142,6 +167,9 @@ private:
     std::unique_ptr<SweepJob> sweepJob_;
     QProgressDialog* sweepProgress_ = nullptr;
     QTimer* sweepTimer_ = nullptr;
+    ExplorePanel* explorePanel_ = nullptr;
+    PlotPointer* pointer_ = nullptr;
+    std::optional<QPointF> chosen_; // the point last clicked in the phase plane
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;

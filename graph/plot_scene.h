@@ -9,6 +9,7 @@
 #include "sweep_plot.h"
 
 #include <optional>
+#include <vector>
 
 // What a plot shows, apart from the window that shows it: the run, what is drawn with it and
 // the view. The graph window keeps one and the export tool makes one; both draw it with
@@ -24,6 +25,9 @@ struct PlotScene {
     // A sweep of one of the run's parameters, drawn in the sweep view.
     std::optional<SweepPlot> sweep;
     // Observed data, once a plot shows them, join the scene here.
+    // The interactive phase plane: its direction field and the runs started by clicks in it.
+    bool directionField = false;
+    std::vector<PlotRun> clicked;
 };
 
 // The view the scene is drawn in: the one chosen, the time view for a run without a phase

@@ -95,6 +95,11 @@ TfFvl::~TfFvl() = default;
 void TfFvl::attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow) {
     graph_ = graphWindow;
     help_ = helpWindow;
+    if (graphWindow != nullptr)
+        graphWindow->onApplyExplored = [this](const ParameterSet& p,
+                                              const std::vector<ExploreNumber>& numbers) {
+            applyExplored(p, numbers);
+        };
     for (QWidget* window : {static_cast<QWidget*>(graphWindow), static_cast<QWidget*>(helpWindow)})
         if (window != nullptr)
             shareKeys(window);

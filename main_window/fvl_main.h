@@ -3,6 +3,7 @@
 
 #include "dialog_service.h"
 #include "edit_panel.h"
+#include "explore_numbers.h"
 #include "field_animation.h"
 #include "integrator.h"
 #include "panel_captions.h"
@@ -100,6 +101,8 @@ private:
     bool readPanel();
     // An edit of the panel changed by the user: a run that ended may start again.
     void panelEdited();
+    // The Explore panel's numbers into their edits (explore_apply.cpp).
+    void applyExplored(const ParameterSet& parameters, const std::vector<ExploreNumber>& numbers);
     void setUpKeyboard();
     void shareKeys(QWidget* window);
     // Plays the run in Times, Preys and Predators on the field, or shows the error.
