@@ -66,6 +66,7 @@ void TfFvlG::setUpExplore() {
     pointer_ = new PlotPointer(imGraph, [this] { return plotScale(); });
     // The picture takes the focus last, so the window opens with it on the first choice.
     setTabOrder(btClose, imGraph);
+    rbTimePlot->setFocus();
     pointer_->onHover = [this](QPointF pixel) { pointAt(pixel); };
     pointer_->onLeave = [this] { explorePanel_->showPoint(QString()); };
     pointer_->onChoose = [this](QPointF pixel) { chooseAt(pixel); };
