@@ -112,6 +112,10 @@ public:
     std::function<void(const ParameterSet&, const std::vector<ExploreNumber>&)> onApplyExplored;
     QAction* acClearClicked = nullptr;
 
+    // View > Zoom (graph_zoom.cpp): the window's own layout scaled from zoom `from` to `to`
+    // before its controls are; once they are (`done`), the plot is drawn again at the new size.
+    void zoomLayout(double from, double to, bool done = false);
+
     // The commands of the bottom row, the plot's context menu and the shortcuts.
     QAction* acSavePng = nullptr;
     QAction* acSavePng2x = nullptr;
@@ -189,4 +193,12 @@ private:
     QSize laidOutPlot_;
     QPoint laidOutClose_;
     QPoint laidOutSave_;
+    // That layout at the zoom it was first scaled from.
+    struct ZoomBase {
+        double zoom;
+        QSize size, plot;
+        QPoint close, save;
+        std::vector<QPoint> row;
+    };
+    std::optional<ZoomBase> zoomBase_;
 };

@@ -29,6 +29,7 @@ struct StochasticRun;
 using StochasticRun = core::StochasticRun;
 class TfFvlG;
 class TfFvlH;
+class ZoomCommands;
 struct TfFvlInspector;
 
 // The main window: the parameter panel, the animated field with its readouts, and the menu.
@@ -79,6 +80,8 @@ public:
     QAction* mSettingsSeed = nullptr;
     QAction* mSettingsSaturating = nullptr; // saturating predation (Holling type II)
     QAction* mSettingsHarvesting = nullptr;
+    // View > Zoom in, Zoom out and Actual size (zoom.h), made with the other windows.
+    ZoomCommands* zoom() const { return zoom_; }
 
 protected:
     // File > Exit and closing the window first ask whether to save a changed lesson.
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<LessonCommands> lessons_;
     std::unique_ptr<StochasticCommands> stochastic_;
     std::unique_ptr<AddedModels> addedModels_;
+    ZoomCommands* zoom_ = nullptr;
 
     // The program state, in the order of its design: the parameter set as the last reading
     // left it (Years included), the steps, the time interval and the series of the last run.

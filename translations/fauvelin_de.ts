@@ -1199,6 +1199,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>The lesson &quot;%1&quot; has changed. Save it first?</source>
         <translation>Die Lektion „%1“ wurde geändert. Zuerst speichern?</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlG</name>
