@@ -40,6 +40,9 @@ void TfFvlG::setUpExplore() {
     setTabOrder(cbExplore, btSave);
 
     explorePanel_ = new ExplorePanel(this);
+    // The panel's font at the design's fit, as the windows' own fonts are.
+    exploreFont_ = std::pair{explorePanel_->font(), 1.0};
+    scaleExploreFont();
     explorePanel_->onChange = [this](const ParameterSet& p) { showExplored(p); };
     explorePanel_->onApply = [this](const ParameterSet& p, const std::vector<ExploreNumber>& n) {
         if (onApplyExplored)

@@ -201,4 +201,7 @@ private:
         std::vector<QPoint> row;
     };
     std::optional<ZoomBase> zoomBase_;
+    // The Explore panel's font at fit 1 and the fit it was taken at.
+    std::optional<std::pair<QFont, double>> exploreFont_;
+    void scaleExploreFont();
 };

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window at another zoom: its layout at the designed size scaled with the controls.
 
+#include "explore_panel.h"
 #include "fvl_graph.h"
 
+#include "design_scale.h"
+
+#include <QFont>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,8 +25,22 @@ QSize scaled(QSize s, double k) {
 
 } // namespace
 
+// The Explore panel, a window of its own, takes its font at the design's fit and zoom, as the
+// windows' own fonts do.
+void TfFvlG::scaleExploreFont() {
+    QFont font = exploreFont_->first;
+    const double k = design::fit() / exploreFont_->second;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * k))));
+    else
+        font.setPointSizeF(font.pointSizeF() * k);
+    explorePanel_->setFont(font);
+    explorePanel_->adjustSize();
+}
+
 void TfFvlG::zoomLayout(double from, double to, bool done) {
     if (done) {
+        scaleExploreFont();
         shownScale_ = 0;
         if (isVisible())
             showPicture();
