@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A slider of the Explore panel: from its value change to the repainted plot of the graph
 // window at its designed size (offscreen), in the time plot and the phase plane, for periods
-// up to 250 years. The goal: a median of at most 16 ms and a 95th percentile of at most 33 ms.
+// up to 250 years, the values coming back to back or at screen rate as in a drag. The goal: a
+// median of at most 16 ms and a 95th percentile of at most 33 ms.
 
 #include "explore_panel.h"
 #include "fvl_graph.h"
@@ -44,7 +45,15 @@ void BM_SliderToRepaintedPlot(benchmark::State& state) {
     std::vector<double> times;
     int position = slider->value();
     int step = 7;
+    // A drag at screen rate leaves 1/60 s between two values; back to back leaves none.
+    const bool paced = state.range(2) != 0;
+    auto last = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        if (paced) {
+            while (std::chrono::steady_clock::now() - last < std::chrono::microseconds(16667))
+                QApplication::processEvents();
+            last = std::chrono::steady_clock::now();
+        }
         if (position + step > slider->maximum() * 3 / 4 || position + step < slider->maximum() / 4)
             step = -step;
         position += step;
@@ -64,10 +73,11 @@ void BM_SliderToRepaintedPlot(benchmark::State& state) {
         state.counters["p95_ms"] = times[std::min(times.size() - 1, times.size() * 95 / 100)];
     }
     state.SetLabel(std::to_string(state.range(0)) + " years, " +
-                   (state.range(1) != 0 ? "phase plane" : "time plot"));
+                   (state.range(1) != 0 ? "phase plane" : "time plot") +
+                   (paced ? ", at 60 Hz" : ", back to back"));
 }
 BENCHMARK(BM_SliderToRepaintedPlot)
-    ->ArgsProduct({{20, 100, 250}, {0, 1}})
+    ->ArgsProduct({{20, 100, 250}, {0, 1}, {0, 1}})
     ->UseManualTime()
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);

@@ -28,6 +28,9 @@ int decimalsFor(const ExploreRange& range) {
     return std::clamp(2 - static_cast<int>(std::floor(std::log10(low))), 0, 9);
 }
 
+// How many steps ahead of a moving slider its runs are made.
+constexpr int kGuessedSteps = 4;
+
 } // namespace
 
 ExplorePanel::ExplorePanel(QWidget* parent) : QDialog(parent) {
@@ -124,7 +127,7 @@ void ExplorePanel::buildRows() {
         grid_->addWidget(row.spin, line, 2);
         ++line;
         rows_.push_back(row);
-        placeSlider(row, value);
+        placeSlider(rows_.back(), value);
         {
             const QSignalBlocker blocker(row.spin);
             row.spin->setValue(value);
@@ -156,6 +159,7 @@ void ExplorePanel::buildRows() {
                 row.spin->setValue(value);
             }
             moved(row, value);
+            guessAhead(row, position);
         });
         connect(rows_[i].spin, &QDoubleSpinBox::valueChanged, this, [this, rowOf](double value) {
             Row& row = rowOf();
@@ -169,9 +173,26 @@ void ExplorePanel::buildRows() {
     }
 }
 
-void ExplorePanel::placeSlider(const Row& row, double value) {
+// The next values of a slider that goes on by the step it last took.
+void ExplorePanel::guessAhead(Row& row, int position) {
+    const int step = position - row.lastPosition;
+    row.lastPosition = position;
+    if (step == 0 || !onGuess)
+        return;
+    std::vector<ParameterSet> next;
+    for (int i = 1; i <= kGuessedSteps; ++i) {
+        const int ahead = position + i * step;
+        if (ahead < 0 || ahead > kSliderSteps)
+            break;
+        next.push_back(withExploreValue(current_, row.number, valueAtPosition(row.range, ahead)));
+    }
+    onGuess(next);
+}
+
+void ExplorePanel::placeSlider(Row& row, double value) {
     placing_ = true;
     row.slider->setValue(positionOfValue(row.range, value));
+    row.lastPosition = row.slider->value();
     placing_ = false;
     row.slider->setAccessibleDescription(QLocale().toString(value, 'g', 6));
     row.slider->setToolTip(tr("%1 to %2")

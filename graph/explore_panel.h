@@ -43,6 +43,7 @@ public:
         QSlider* slider;
         QDoubleSpinBox* spin;
         ExploreRange range;
+        int lastPosition = 0; // where the slider last was, for the runs guessed ahead
     };
     const std::vector<Row>& rows() const { return rows_; }
 
@@ -54,13 +55,16 @@ public:
 
     // The numbers changed: the latest set, once per turn of the event loop at most.
     std::function<void(const ParameterSet&)> onChange;
+    // The numbers a moving slider will likely give next, at its last step on, to be run ahead.
+    std::function<void(const std::vector<ParameterSet>&)> onGuess;
     // "Apply to the panel": the numbers for the main window's edits.
     std::function<void(const ParameterSet&, const std::vector<ExploreNumber>&)> onApply;
 
 private:
     void buildRows();
     void moved(Row& row, double value);
-    void placeSlider(const Row& row, double value);
+    void placeSlider(Row& row, double value);
+    void guessAhead(Row& row, int position);
     void scheduleChange();
 
     ParameterSet given_;   // the run Graph drew

@@ -11,6 +11,7 @@
 #include "phase_plot.h"
 #include "plot_description.h"
 #include "plot_pointer.h"
+#include "run_ahead.h"
 #include "settings_file.h"
 
 #include <QAction>
@@ -21,6 +22,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QToolTip>
+
+#include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -44,6 +48,12 @@ void TfFvlG::setUpExplore() {
     exploreFont_ = std::pair{explorePanel_->font(), 1.0};
     scaleExploreFont();
     explorePanel_->onChange = [this](const ParameterSet& p) { showExplored(p); };
+    // A few threads, leaving one for the window.
+    runAhead_ =
+        std::make_shared<RunAhead>(std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1);
+    explorePanel_->onGuess = [this](const std::vector<ParameterSet>& next) {
+        runAhead_->guess(next);
+    };
     explorePanel_->onApply = [this](const ParameterSet& p, const std::vector<ExploreNumber>& n) {
         if (onApplyExplored)
             onApplyExplored(p, n);
@@ -128,9 +138,12 @@ void TfFvlG::placeExplorePanel() {
 }
 
 void TfFvlG::showExplored(const ParameterSet& parameters) {
-    PlotRun run{parameters, stepsForYears(parameters.Years), {}, {}, {}};
+    std::optional<PlotRun> ahead = runAhead_->take(parameters);
+    PlotRun run = ahead ? std::move(*ahead)
+                        : PlotRun{parameters, stepsForYears(parameters.Years), {}, {}, {}};
     try {
-        RunModel(parameters, run.Steps, run.Times, run.Preys, run.Predators);
+        if (!ahead)
+            RunModel(parameters, run.Steps, run.Times, run.Preys, run.Predators);
     } catch (const ProgramError& error) {
         explorePanel_->showProblem(error.message());
         return;

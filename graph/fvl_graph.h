@@ -27,6 +27,7 @@
 class DialogService;
 class ExplorePanel;
 class PlotPointer;
+class RunAhead;
 class QCheckBox;
 class QAction;
 class QProgressDialog;
@@ -173,7 +174,8 @@ private:
     QTimer* sweepTimer_ = nullptr;
     ExplorePanel* explorePanel_ = nullptr;
     PlotPointer* pointer_ = nullptr;
-    std::optional<QPointF> chosen_; // the point last clicked in the phase plane
+    std::shared_ptr<RunAhead> runAhead_; // the runs a moving slider will likely ask for
+    std::optional<QPointF> chosen_;      // the point last clicked in the phase plane
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;
