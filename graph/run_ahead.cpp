@@ -78,6 +78,12 @@ std::optional<PlotRun> RunAhead::take(const ParameterSet& parameters) {
     return std::move(entry->run);
 }
 
+bool RunAhead::made(const ParameterSet& parameters) {
+    const std::lock_guard lock(mutex_);
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& e) { return e->done && e->parameters == parameters; });
+}
+
 void RunAhead::guess(const std::vector<ParameterSet>& sets) {
     {
         const std::lock_guard lock(mutex_);

@@ -25,6 +25,8 @@ public:
 
     // The run of these numbers when it was guessed: waited for while it is being computed.
     std::optional<PlotRun> take(const ParameterSet& parameters);
+    // Whether the run of these numbers is made and waits to be taken.
+    bool made(const ParameterSet& parameters);
     // Computes these runs ahead, in this order, in place of the guesses not yet begun.
     void guess(const std::vector<ParameterSet>& sets);
 

@@ -9,6 +9,7 @@
 #include "explore_numbers.h"
 #include "explore_panel.h"
 #include "phase_plot.h"
+#include "run_ahead.h"
 #include "sample_parameters.h"
 #include "windows_fixture.h"
 
@@ -111,6 +112,34 @@ TEST_F(Explore, ASliderRedrawsTheViewWithTheLatestValueOnly) {
     panel.btReset->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return graph->run()->parameters.Years == 20; }));
     EXPECT_EQ(graph->run()->parameters, kSampleSet);
+}
+
+TEST(RunAhead, GivesTheVeryRunOfItsNumbersAndNoneItWasNotAskedFor) {
+    RunAhead ahead(2);
+    ParameterSet longer = kSampleSet;
+    longer.Years = 100;
+    ParameterSet faster = kSampleSet;
+    faster.PredatorDeathRate = 1.2;
+    ahead.guess({longer, faster});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead.made(longer) && ahead.made(faster); }));
+    for (const ParameterSet& p : {faster, longer}) {
+        const std::optional<PlotRun> run = ahead.take(p);
+        ASSERT_TRUE(run);
+        PlotRun made{p, p.Years * 240, {}, {}, {}};
+        RunModel(p, made.Steps, made.Times, made.Preys, made.Predators);
+        EXPECT_EQ(run->Steps, made.Steps);
+        EXPECT_EQ(run->Preys, made.Preys);
+        EXPECT_EQ(run->Predators, made.Predators);
+        EXPECT_EQ(run->parameters, p);
+        EXPECT_FALSE(ahead.take(p)); // taken once
+    }
+    EXPECT_FALSE(ahead.take(kSampleSet));
+    // A run that fails is left to the caller, which reports its error.
+    ParameterSet overflowing = kSampleSet;
+    overflowing.PreyGrowthRate = 1e300;
+    ahead.guess({overflowing});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead.made(overflowing); }));
+    EXPECT_FALSE(ahead.take(overflowing));
 }
 
 TEST(Rates, AreTheEquationsOfTheRun) {
