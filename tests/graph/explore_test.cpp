@@ -120,8 +120,11 @@ TEST(RunAhead, GivesTheVeryRunOfItsNumbersAndNoneItWasNotAskedFor) {
     longer.Years = 100;
     ParameterSet faster = kSampleSet;
     faster.PredatorDeathRate = 1.2;
-    ahead.guess({longer, faster});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead.made(longer) && ahead.made(faster); }));
+    ParameterSet slower = kSampleSet;
+    slower.PredatorDeathRate = 0.5;
+    ahead.guess({slower, longer, faster});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ahead.made(slower) && ahead.made(longer) && ahead.made(faster); }));
     for (const ParameterSet& p : {faster, longer}) {
         const std::optional<PlotRun> run = ahead.take(p);
         ASSERT_TRUE(run);
