@@ -12,6 +12,7 @@
 #include "fvl_main.h"
 #include "translations.h"
 #include "window_system.h"
+#include "zoom.h"
 
 #include <QApplication>
 
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     // Before any window, whose layout takes its texts in the user's language.
     const QString language = installTranslations();
     fitDesignToScreen();
+    applyRememberedZoom();
 
     QtDialogService dialogs;
     TfFvl mainWindow(dialogs);

@@ -5,6 +5,7 @@
 #include "dialog_service.h"
 #include "drift.h"
 #include "drift_text.h"
+#include "explore_panel.h"
 #include "phase_plot.h"
 #include "plot_export.h"
 #include "plot_print.h"
@@ -16,6 +17,7 @@
 #include "whole_file.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -93,6 +95,7 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
         redraw();
     };
     fitBottomRow();
+    setUpExplore();
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
@@ -161,8 +164,8 @@ void TfFvlG::createCommands() {
         {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, separator(), acCopy, acPrint});
     btSave->setMenu(saveMenu);
     imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
-    imGraph->addActions({acKeep, acClearKept, separator(), acSavePng, acSavePng2x, acSaveSvg,
-                         acExportCsv, separator(), acCopy, acPrint});
+    imGraph->addActions({acKeep, acClearKept, acClearClicked, separator(), acSavePng, acSavePng2x,
+                         acSaveSvg, acExportCsv, separator(), acCopy, acPrint});
 
     connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
@@ -314,6 +317,8 @@ void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
         seedsPanel_->hide();
     if (scene_.view == PlotView::Seeds)
         scene_.view = PlotView::Time;
+    scene_.clicked.clear();
+    explorePanel_->setRun(scene_.run->parameters);
     reference_.reset();
     runKept_ = false;
     redraw();
@@ -374,6 +379,8 @@ void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, Dialog
         sweepPanel_->hide();
     if (scene_.view == PlotView::Sweep)
         scene_.view = PlotView::Time;
+    scene_.clicked.clear();
+    explorePanel_->setRun(scene_.run->parameters);
     reference_.reset();
     runKept_ = false;
     redraw();
@@ -467,6 +474,8 @@ void TfFvlG::updateSaveCommands() {
     acClearKept->setEnabled(!scene_.kept.runs().empty());
     btKeep->setEnabled(acKeep->isEnabled());
     btClearKept->setEnabled(acClearKept->isEnabled());
+    acClearClicked->setEnabled(!scene_.clicked.empty());
+    explorePanel_->btClearClicked->setEnabled(acClearClicked->isEnabled());
     btSave->setEnabled(shown);
 }
 
@@ -622,6 +631,8 @@ double TfFvlG::plotScale() const {
 void TfFvlG::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     showPicture();
+    if (cbExplore->isChecked())
+        setExploreShown(true);
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &TfFvlG::showPicture, Qt::UniqueConnection);
 }
@@ -632,6 +643,7 @@ void TfFvlG::hideEvent(QHideEvent* event) {
         sweepPanel_->hide();
     if (seedsPanel_ != nullptr)
         seedsPanel_->hide();
+    explorePanel_->hide();
 }
 
 void TfFvlG::resizeEvent(QResizeEvent* event) {
@@ -644,6 +656,7 @@ void TfFvlG::resizeEvent(QResizeEvent* event) {
                  laidOutSave_.y() + growth.height());
     for (const auto& [control, laidOut] : bottomRow_)
         control->move(laidOut + QPoint(0, growth.height()));
+    placeExploreToggle();
     if (isVisible())
         showPicture();
 }

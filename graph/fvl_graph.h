@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "core/sweep.h"
+#include "explore_numbers.h"
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_scene.h"
@@ -24,6 +25,10 @@
 #include <vector>
 
 class DialogService;
+class ExplorePanel;
+class PlotPointer;
+class RunAhead;
+class QCheckBox;
 class QAction;
 class QProgressDialog;
 class QRadioButton;
@@ -107,6 +112,25 @@ public:
     void cancelSeeds();
     bool seedsRunning() const;
     QProgressDialog* seedsProgress() const;
+    // Exploring by hand (explore_window.cpp): the Explore panel, shown while its check box in the
+    // bottom row is on (remembered), redraws the view as its sliders move; the phase plane's
+    // direction field, its clicked orbits and the point under the pointer.
+    QCheckBox* cbExplore = nullptr;
+    ExplorePanel* explorePanel() const { return explorePanel_; }
+    void setExploreShown(bool on);
+    // The run of these numbers in place of the run shown, with the captions and description.
+    void showExplored(const ParameterSet& parameters);
+    // Starts a run from (N, P) with the numbers shown; its orbit joins the clicked ones.
+    void startClickedRun(double N, double P);
+    void clearClickedRuns();
+    void setDirectionField(bool on);
+    // "Apply to the panel": the numbers for the main window's edits.
+    std::function<void(const ParameterSet&, const std::vector<ExploreNumber>&)> onApplyExplored;
+    QAction* acClearClicked = nullptr;
+
+    // View > Zoom (graph_zoom.cpp): the window's own layout scaled from zoom `from` to `to`
+    // before its controls are; once they are (`done`), the plot is drawn again at the new size.
+    void zoomLayout(double from, double to, bool done = false);
 
     // The commands of the bottom row, the plot's context menu and the shortcuts.
     QAction* acSavePng = nullptr;
@@ -147,6 +171,11 @@ private:
     void finishSweep(SweepJob* job, std::vector<core::SweepPoint> points);
     void showSweepPanel();
     void showSeedsPanel();
+    void setUpExplore();
+    void placeExplorePanel();
+    void placeExploreToggle();
+    void pointAt(QPointF pixel);
+    void chooseAt(QPointF pixel);
 
     PlotScene scene_;
     bool runKept_ = false; // the run shown is among the kept runs
@@ -163,6 +192,10 @@ private:
     SeedsPanel* seedsPanel_ = nullptr;
     std::unique_ptr<SeedsRunner> seedsRunner_;
     quint64 stochasticSeed_ = 1;
+    ExplorePanel* explorePanel_ = nullptr;
+    PlotPointer* pointer_ = nullptr;
+    std::shared_ptr<RunAhead> runAhead_; // the runs a moving slider will likely ask for
+    std::optional<QPointF> chosen_;      // the point last clicked in the phase plane
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;
@@ -182,4 +215,15 @@ private:
     QSize laidOutPlot_;
     QPoint laidOutClose_;
     QPoint laidOutSave_;
+    // That layout at the zoom it was first scaled from.
+    struct ZoomBase {
+        double zoom;
+        QSize size, plot;
+        QPoint close, save;
+        std::vector<QPoint> row;
+    };
+    std::optional<ZoomBase> zoomBase_;
+    // The Explore panel's font at fit 1 and the fit it was taken at.
+    std::optional<std::pair<QFont, double>> exploreFont_;
+    void scaleExploreFont();
 };

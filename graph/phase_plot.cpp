@@ -2,6 +2,8 @@
 #include "phase_plot.h"
 
 #include "axis_ticks.h"
+#include "clicked_orbits.h"
+#include "direction_field.h"
 #include "equilibrium.h"
 #include "kept_runs.h"
 #include "numbers.h"
@@ -335,8 +337,21 @@ QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, doub
             g.YBottom - plotPixel((g.YBottom - g.YTop) * (P / scale.P))};
 }
 
+PhaseScale phasePlaneScale(const PlotRun& current, std::span<const PlotRun> kept,
+                           const PlotRun* reference) {
+    PhaseScale scale = phaseScale(current, kept);
+    if (reference != nullptr && hasPhasePlane(*reference)) {
+        for (std::size_t i = 0; i < sampleCount(*reference); ++i) {
+            scale.N = std::max(scale.N, reference->Preys[i]);
+            scale.P = std::max(scale.P, reference->Predators[i]);
+        }
+    }
+    return scale;
+}
+
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                    std::span<const PlotRun> kept, const PlotRun* reference) {
+                    std::span<const PlotRun> kept, const PlotRun* reference,
+                    const PhaseExtras& extras) {
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
     const auto finish = [&] { restoreCanvasDefaults(canvas); };
     if (!hasPhasePlane(current)) {
@@ -350,13 +365,9 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     const ParameterSet& p = current.parameters;
     if (reference != nullptr && !hasPhasePlane(*reference))
         reference = nullptr;
-    PhaseScale scale = phaseScale(current, kept);
-    if (reference != nullptr) {
-        for (std::size_t i = 0; i < sampleCount(*reference); ++i) {
-            scale.N = std::max(scale.N, reference->Preys[i]);
-            scale.P = std::max(scale.P, reference->Predators[i]);
-        }
-    }
+    const PhaseScale scale = phasePlaneScale(current, kept, reference);
+    if (extras.directionField)
+        drawDirectionField(canvas, g, scale, p);
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);
@@ -423,6 +434,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
         drawPolyline(canvas, orbitPixels(g, scale, *reference));
         canvas.setPenStyle(Canvas::PenStyle::Solid);
     }
+    drawClickedOrbits(canvas, g, scale, extras.clicked);
 
     canvas.setPenWidth(1);
     canvas.setBrushColor(clPurple);

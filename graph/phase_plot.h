@@ -34,5 +34,16 @@ QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double 
 // accurate solution of the current run) is drawn thin, dashed and dark grey over the current
 // orbit, with its legend entry, the
 // scale covering it too.
+// What the interactive phase plane adds: the direction field (direction_field.h) under the
+// orbits, the clicked orbits (clicked_orbits.h) over them.
+struct PhaseExtras {
+    bool directionField = false;
+    std::span<const PlotRun> clicked;
+};
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
-                    std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr);
+                    std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr,
+                    const PhaseExtras& extras = {});
+
+// The scale phasePlaneDraw draws on: phaseScale, covering the reference too.
+PhaseScale phasePlaneScale(const PlotRun& current, std::span<const PlotRun> kept,
+                           const PlotRun* reference);

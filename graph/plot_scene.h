@@ -10,6 +10,7 @@
 #include "sweep_plot.h"
 
 #include <optional>
+#include <vector>
 
 // What a plot shows, apart from the window that shows it: the run, what is drawn with it and
 // the view. The graph window keeps one and the export tool makes one; both draw it with
@@ -27,6 +28,9 @@ struct PlotScene {
     // Many stochastic runs of the run's parameters, drawn in the seeds view over the run.
     std::optional<SeedsPlot> seeds;
     // Observed data, once a plot shows them, join the scene here.
+    // The interactive phase plane: its direction field and the runs started by clicks in it.
+    bool directionField = false;
+    std::vector<PlotRun> clicked;
 };
 
 // The view the scene is drawn in: the one chosen, the time view for a run without a phase

@@ -11,6 +11,7 @@
 #include "panel_captions.h"
 #include "sprite_picture.h"
 #include "stochastic_commands.h"
+#include "zoom.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -95,6 +96,12 @@ TfFvl::~TfFvl() = default;
 void TfFvl::attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow) {
     graph_ = graphWindow;
     help_ = helpWindow;
+    zoom_ = new ZoomCommands(this, graphWindow, helpWindow);
+    if (graphWindow != nullptr)
+        graphWindow->onApplyExplored = [this](const ParameterSet& p,
+                                              const std::vector<ExploreNumber>& numbers) {
+            applyExplored(p, numbers);
+        };
     for (QWidget* window : {static_cast<QWidget*>(graphWindow), static_cast<QWidget*>(helpWindow)})
         if (window != nullptr)
             shareKeys(window);

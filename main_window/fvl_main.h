@@ -3,6 +3,7 @@
 
 #include "dialog_service.h"
 #include "edit_panel.h"
+#include "explore_numbers.h"
 #include "field_animation.h"
 #include "integrator.h"
 #include "panel_captions.h"
@@ -28,6 +29,7 @@ struct StochasticRun;
 using StochasticRun = core::StochasticRun;
 class TfFvlG;
 class TfFvlH;
+class ZoomCommands;
 struct TfFvlInspector;
 
 // The main window: the parameter panel, the animated field with its readouts, and the menu.
@@ -78,6 +80,8 @@ public:
     QAction* mSettingsSeed = nullptr;
     QAction* mSettingsSaturating = nullptr; // saturating predation (Holling type II)
     QAction* mSettingsHarvesting = nullptr;
+    // View > Zoom in, Zoom out and Actual size (zoom.h), made with the other windows.
+    ZoomCommands* zoom() const { return zoom_; }
 
 protected:
     // File > Exit and closing the window first ask whether to save a changed lesson.
@@ -100,6 +104,8 @@ private:
     bool readPanel();
     // An edit of the panel changed by the user: a run that ended may start again.
     void panelEdited();
+    // The Explore panel's numbers into their edits (explore_apply.cpp).
+    void applyExplored(const ParameterSet& parameters, const std::vector<ExploreNumber>& numbers);
     void setUpKeyboard();
     void shareKeys(QWidget* window);
     // Plays the run in Times, Preys and Predators on the field, or shows the error.
@@ -116,6 +122,7 @@ private:
     std::unique_ptr<LessonCommands> lessons_;
     std::unique_ptr<StochasticCommands> stochastic_;
     std::unique_ptr<AddedModels> addedModels_;
+    ZoomCommands* zoom_ = nullptr;
 
     // The program state, in the order of its design: the parameter set as the last reading
     // left it (Years included), the steps, the time interval and the series of the last run.

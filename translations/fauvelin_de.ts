@@ -100,6 +100,105 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>ExplorePanel</name>
+    <message>
+        <source>Prey growth rate (a)</source>
+        <translation>Beute-Wachstumsrate (a)</translation>
+    </message>
+    <message>
+        <source>Predation death rate (b)</source>
+        <translation>Erbeutungsrate (b)</translation>
+    </message>
+    <message>
+        <source>Predator death rate (c)</source>
+        <translation>Räuber-Sterberate (c)</translation>
+    </message>
+    <message>
+        <source>Predator growth rate (d)</source>
+        <translation>Räuber-Zuwachsrate (d)</translation>
+    </message>
+    <message>
+        <source>Predation efficiency (ε)</source>
+        <translation>Verwertungseffizienz (ε)</translation>
+    </message>
+    <message>
+        <source>Carrying capacity (K)</source>
+        <translation>Umweltkapazität (K)</translation>
+    </message>
+    <message>
+        <source>Handling time (h)</source>
+        <translation>Bearbeitungszeit (h)</translation>
+    </message>
+    <message>
+        <source>Prey harvest rate (q_N)</source>
+        <translation>Entnahmerate der Beute (q_N)</translation>
+    </message>
+    <message>
+        <source>Predator harvest rate (q_P)</source>
+        <translation>Entnahmerate der Räuber (q_P)</translation>
+    </message>
+    <message>
+        <source>Initial prey (N0)</source>
+        <translation>Anfangsbeute (N0)</translation>
+    </message>
+    <message>
+        <source>Initial predators (P0)</source>
+        <translation>Anfangsräuber (P0)</translation>
+    </message>
+    <message>
+        <source>Period (years)</source>
+        <translation>Zeitraum (Jahre)</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>Erkunden</translation>
+    </message>
+    <message>
+        <source>&amp;Direction field</source>
+        <translation>&amp;Richtungsfeld</translation>
+    </message>
+    <message>
+        <source>Faint arrows on a grid in the phase plane: where the populations head from each point, darker where faster.</source>
+        <translation>Blasse Pfeile auf einem Gitter in der Phasenebene: wohin sich die Populationen von jedem Punkt aus bewegen, dunkler, wo schneller.</translation>
+    </message>
+    <message>
+        <source>&amp;Use as start</source>
+        <translation>Als Start &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Puts the point last clicked in the phase plane into the initial populations.</source>
+        <translation>Setzt den zuletzt in der Phasenebene geklickten Punkt als Anfangspopulationen.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear clicked orbits</source>
+        <translation>Geklickte Bahnen &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to the panel</source>
+        <translation>In die Tafel &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Writes these numbers into the main window&apos;s edits.</source>
+        <translation>Schreibt diese Zahlen in die Felder des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Goes back to the numbers of the main window&apos;s panel.</source>
+        <translation>Kehrt zu den Zahlen der Tafel des Hauptfensters zurück.</translation>
+    </message>
+    <message>
+        <source>A value beyond the slider&apos;s range widens it.</source>
+        <translation>Ein Wert jenseits des Reglerbereichs erweitert ihn.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
     <name>FloatingPointErrors</name>
     <message>
         <source>Floating point overflow</source>
@@ -516,6 +615,17 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>the picture could not be encoded</source>
         <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>PlotPointer</name>
+    <message>
+        <source>N = %1, P = %2</source>
+        <translation>N = %1, P = %2</translation>
+    </message>
+    <message>
+        <source>t = %1 years: %2 %3, %4 %5</source>
+        <translation>t = %1 Jahre: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1308,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>The lesson &quot;%1&quot; has changed. Save it first?</source>
         <translation>Die Lektion „%1“ wurde geändert. Zuerst speichern?</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlG</name>
@@ -1368,6 +1494,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>seeds</source>
         <translation>startwerte</translation>
+    </message>
+    <message>
+        <source>E&amp;xplore</source>
+        <translation>&amp;Erkunden</translation>
+    </message>
+    <message>
+        <source>Sliders for every number of the run: the plot follows them as they move.</source>
+        <translation>Schieberegler für jede Zahl des Laufs: Das Diagramm folgt ihnen, während sie sich bewegen.</translation>
+    </message>
+    <message>
+        <source>Clear clicked orbits</source>
+        <translation>Geklickte Bahnen entfernen</translation>
     </message>
 </context>
 <context>

@@ -77,9 +77,9 @@ void scaleFont(QWidget* widget) {
     widget->setFont(font);
 }
 
-// The font a window's controls inherit, shrunk with the design.
+// The font a window's controls inherit, shrunk or grown with the design.
 void fitWindowFont(QWidget* window) {
-    if (fitOfThisRun >= 1)
+    if (fitOfThisRun == 1)
         return;
     QFont font = window->font();
     if (font.pixelSize() > 0)

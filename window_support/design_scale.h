@@ -45,8 +45,8 @@ QRect keptInside(const QRect& frame, const QRect& available);
 
 // Scales the geometry of `window` and of the controls placed on its client area, and sets
 // the pixel size of every font whose design height the property "designFontHeight" gives;
-// at a fit factor below 1 the window's own font shrinks with the design. Each control keeps
-// its designed geometry in the property "designGeometry".
+// at a fit factor other than 1 the window's own font shrinks or grows with the design. Each
+// control keeps its designed geometry in the property "designGeometry".
 void scaleWindow(QWidget* window, QWidget* clientArea);
 
 // A control's geometry in design pixels, as its layout gives it.

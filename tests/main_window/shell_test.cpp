@@ -98,7 +98,8 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
     }
     // The lesson commands sit between the designed items, Lesson properties… last among them;
     // Exit stays last. The stochastic
-    // setting and its seed follow the designed settings, the second week's models them.
+    // setting and its seed follow the designed settings, the second week's models them. The
+    // View menu, with the zoom for the projector, comes before Help.
     EXPECT_EQ(captions, QStringList({"File",
                                      "  New",
                                      "  Sample",
@@ -120,6 +121,10 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
                                      "  ",
                                      "  Saturating predation (Holling type II)",
                                      "  Harvesting",
+                                     "View",
+                                     "  Zoom in",
+                                     "  Zoom out",
+                                     "  Actual size",
                                      "Help",
                                      "  Biology help",
                                      "  Program help",
