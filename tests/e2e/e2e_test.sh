@@ -256,7 +256,7 @@ run_on_screen() { # name width height
     expect_dialog "Simulation time interval" "ctrl+a f a s t Return"
     expect_dialog "Fauvelin" Return # the error report of the answer, which is no number
     click "$main" 10 $((menu / 2))
-    xdotool key Right Right Up Return # Help > About, the last item
+    xdotool key Right Right Right Up Return # Help (after File, Settings and View) > About, the last item
     expect_dialog 'About \"Fauvelin\"' Return
 
     # Start: sprites appear inside the field.
@@ -274,7 +274,7 @@ run_on_screen() { # name width height
 
     # Help > Biology help, from a folder without the file, at the help window's place.
     click "$main" 10 $((menu / 2))
-    xdotool key Right Right Return # the first item of Help, active as it opens
+    xdotool key Right Right Right Return # the first item of Help (after File, Settings and View), active as it opens
     help=$(window_named "Predator–prey model") || fail "Biology help showed no window"
     grep -q "Cannot open" "$work/app.log" && fail "help file not found"
     sleep 0.3
