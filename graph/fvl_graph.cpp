@@ -245,11 +245,17 @@ void TfFvlG::finishSweep(SweepJob* job, std::vector<core::SweepPoint> points) {
 
 void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     dialogs_ = &dialogs;
-    scene_.run = std::move(run);
+    scene_.run = std::make_shared<const PlotRun>(std::move(run));
     scene_.stochastic.reset();
+    scene_.accurate.reset();
     reference_.reset();
     runKept_ = false;
     redraw();
+}
+
+bool TfFvlG::showsRun(const ParameterSet& parameters, qint32 steps) const {
+    return scene_.run && !scene_.stochastic && scene_.run->parameters == parameters &&
+           scene_.run->Steps == steps;
 }
 
 void TfFvlG::setView(PlotView view) {
@@ -263,7 +269,7 @@ void TfFvlG::setView(PlotView view) {
 void TfFvlG::keepRun() {
     if (!scene_.run || runKept_)
         return;
-    scene_.kept.keep(*scene_.run);
+    scene_.kept.keep(scene_.run);
     runKept_ = true;
     redraw();
 }
@@ -296,8 +302,9 @@ const ReferenceSolution* TfFvlG::reference() {
 
 void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs) {
     dialogs_ = &dialogs;
-    scene_.run = std::move(deterministic);
-    scene_.stochastic = std::move(stochastic);
+    scene_.run = std::make_shared<const PlotRun>(std::move(deterministic));
+    scene_.stochastic = std::make_shared<const PlotRun>(std::move(stochastic));
+    scene_.accurate.reset();
     reference_.reset();
     runKept_ = false;
     redraw();
@@ -318,10 +325,12 @@ void TfFvlG::redraw() {
         return;
     const PlotRun& run = *scene_.run;
     const ReferenceSolution* accurate = scene_.stochastic ? nullptr : reference();
-    scene_.accurate.reset();
-    if (accurate != nullptr)
-        scene_.accurate =
-            PlotRun{run.parameters, run.Steps, run.Times, accurate->Preys, accurate->Predators};
+    // Made once for the run shown: a redraw shares it.
+    if (accurate == nullptr)
+        scene_.accurate.reset();
+    else if (!scene_.accurate)
+        scene_.accurate = std::make_shared<const PlotRun>(
+            PlotRun{run.parameters, run.Steps, run.Times, accurate->Preys, accurate->Predators});
     drawPlot([this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
     if (accurate != nullptr) {
         QString statement = driftStatement(eulerDrift(run.parameters, run.Preys, run.Predators,
@@ -364,12 +373,12 @@ void TfFvlG::updateControls() {
                                        : rbTimePlot)
             ->setChecked(true);
     }
-    rbSweep->setEnabled(scene_.run.has_value());
+    rbSweep->setEnabled(scene_.run != nullptr);
     updateSaveCommands();
 }
 
 void TfFvlG::updateSaveCommands() {
-    const bool shown = scene_.run.has_value() || scene_.sweep.has_value();
+    const bool shown = scene_.run != nullptr || scene_.sweep.has_value();
     for (QAction* action : {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, acCopy, acPrint})
         action->setEnabled(shown);
     acKeep->setEnabled(shown && !runKept_);

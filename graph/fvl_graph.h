@@ -50,6 +50,9 @@ public:
     // Plots a run in the view chosen, over the kept runs; file, print and error dialogs go
     // through `dialogs`.
     void showRun(PlotRun run, DialogService& dialogs);
+    // Whether the run shown is the Euler run of these inputs, with no stochastic run over it:
+    // a Graph of the same inputs keeps the picture, its scale and its description.
+    bool showsRun(const ParameterSet& parameters, qint32 steps) const;
     // Plots a stochastic run over the deterministic run of the same parameters, in the view
     // chosen; the kept runs and the accurate solution wait until the next showRun.
     void showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs);
@@ -74,8 +77,8 @@ public:
     PlotView shownView() const { return ::shownView(scene_); }
     void setView(PlotView view);
     // The run shown, from the last showRun.
-    const std::optional<PlotRun>& run() const { return scene_.run; }
-    std::span<const PlotRun> keptRuns() const { return scene_.kept.runs(); }
+    const SharedRun& run() const { return scene_.run; }
+    std::span<const SharedRun> keptRuns() const { return scene_.kept.runs(); }
     void keepRun();
     void clearKeptRuns();
     void setShowAccurate(bool on);

@@ -19,7 +19,7 @@ struct PhaseScale {
     double N = 1; // the prey at XRight
     double P = 1; // the predators at YTop
 };
-PhaseScale phaseScale(const PlotRun& current, std::span<const PlotRun> kept);
+PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept);
 
 // The pixel of (N, P) on that scale.
 QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double N, double P);
@@ -35,4 +35,4 @@ QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double 
 // orbit, with its legend entry, the
 // scale covering it too.
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
-                    std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr);
+                    std::span<const SharedRun> kept = {}, const PlotRun* reference = nullptr);

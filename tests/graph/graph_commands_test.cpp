@@ -25,16 +25,16 @@ protected:
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
     // The run of the last Graph command.
-    PlotRun lastRun() const { return graph->run().value(); }
+    SharedRun lastRun() const { return graph->run(); }
 
-    QImage timePlot(const PlotRun& run, std::span<const PlotRun> kept = {}) {
+    QImage timePlot(const SharedRun& run, std::span<const SharedRun> kept = {}) {
         Canvas canvas(1140, 600);
-        graphDrawOver(canvas, graph->plotGeometry(), run, kept);
+        graphDrawOver(canvas, graph->plotGeometry(), *run, kept);
         return canvas.bitmap();
     }
-    QImage phasePlane(const PlotRun& run, std::span<const PlotRun> kept = {}) {
+    QImage phasePlane(const SharedRun& run, std::span<const SharedRun> kept = {}) {
         Canvas canvas(1140, 600);
-        phasePlaneDraw(canvas, graph->plotGeometry(), run, kept);
+        phasePlaneDraw(canvas, graph->plotGeometry(), *run, kept);
         return canvas.bitmap();
     }
 
@@ -94,7 +94,7 @@ TEST_F(GraphWindow, KeptRunsStayUnderTheNextOnesInBothViewsThreeAtMost) {
     EXPECT_FALSE(graph->btClearKept->isEnabled());
     graph->btKeep->click();
     EXPECT_FALSE(graph->btKeep->isEnabled()); // a run is kept once
-    std::vector<PlotRun> kept{lastRun()};
+    std::vector<SharedRun> kept{lastRun()};
     main->edPrey->setText("40");
     main->btGraph->click();
     EXPECT_TRUE(graph->btKeep->isEnabled());
@@ -109,8 +109,8 @@ TEST_F(GraphWindow, KeptRunsStayUnderTheNextOnesInBothViewsThreeAtMost) {
         main->btGraph->click();
     }
     ASSERT_EQ(graph->keptRuns().size(), 3u);
-    EXPECT_EQ(graph->keptRuns()[0].parameters.Prey0, 40); // the oldest gave way
-    EXPECT_EQ(graph->keptRuns()[2].parameters.Prey0, 50);
+    EXPECT_EQ(graph->keptRuns()[0]->parameters.Prey0, 40); // the oldest gave way
+    EXPECT_EQ(graph->keptRuns()[2]->parameters.Prey0, 50);
     kept.erase(kept.begin());
     EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun(), kept));
 
@@ -163,6 +163,41 @@ TEST_F(GraphWindow, TheAccurateSolutionIsDrawnUnderTheRunAndItsDriftStated) {
     graph->cbAccurate->click();
     EXPECT_TRUE(graph->stDrift->isHidden());
     EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
+}
+
+// The plots share the run: the kept run is the run shown, a redraw keeps the accurate
+// solution it made, and a Graph of the same inputs keeps the picture and its description.
+TEST_F(GraphWindow, RunsAreSharedAndTheSameGraphAgainKeepsThePicture) {
+    main->edEndTime->setText("200");
+    main->btGraph->click();
+    const SharedRun shown = graph->run();
+    graph->btKeep->click();
+    ASSERT_EQ(graph->keptRuns().size(), 1u);
+    EXPECT_EQ(graph->keptRuns()[0].get(), shown.get());
+    graph->cbAccurate->click();
+    const SharedRun accurate = graph->scene().accurate;
+    ASSERT_NE(accurate, nullptr);
+    graph->rbPhasePlane->click();
+    graph->rbTimePlot->click();
+    EXPECT_EQ(graph->scene().accurate.get(), accurate.get());
+
+    const QImage picture = graph->plotBitmap();
+    const QString description = graph->imGraph->accessibleDescription();
+    graph->describePlot(QStringLiteral("kept"));
+    main->btGraph->click();
+    EXPECT_EQ(graph->run().get(), shown.get());
+    EXPECT_EQ(graph->scene().accurate.get(), accurate.get());
+    EXPECT_EQ(graph->imGraph->accessibleDescription(), u"kept");
+    EXPECT_EQ(graph->plotBitmap(), picture);
+    EXPECT_FALSE(graph->btKeep->isEnabled()); // still kept
+
+    main->edPrey->setText("40");
+    main->btGraph->click();
+    EXPECT_NE(graph->run().get(), shown.get());
+    EXPECT_EQ(graph->run()->parameters.Prey0, 40);
+    EXPECT_NE(graph->scene().accurate.get(), accurate.get());
+    EXPECT_NE(graph->imGraph->accessibleDescription(), u"kept");
+    EXPECT_TRUE(graph->btKeep->isEnabled());
 }
 
 TEST_F(GraphWindow, PlotsAreSavedAsPngAtOneAndTwiceAndAsSvg) {
