@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -269,7 +271,21 @@ void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, 
     StrokeCoverage coverage(left, top, right, bottom, reach);
     if (centres.size() == 1)
         coverage.addSegment(centres[0], centres[0]);
-    for (std::size_t k = 1; k < centres.size(); ++k)
+    // A segment drawn again, as an orbit that comes round the same way does, adds nothing
+    // to the largest coverage: it is drawn once.
+    std::unordered_set<std::uint64_t> drawn;
+    const auto key = [](QPoint a, QPoint b) -> std::optional<std::uint64_t> {
+        for (const int v : {a.x(), a.y(), b.x(), b.y()})
+            if (v < -32768 || v > 32767)
+                return std::nullopt;
+        const auto part = [](int v) { return static_cast<std::uint64_t>(v + 32768); };
+        return part(a.x()) << 48 | part(a.y()) << 32 | part(b.x()) << 16 | part(b.y());
+    };
+    for (std::size_t k = 1; k < centres.size(); ++k) {
+        const std::optional<std::uint64_t> segment = key(points[k - 1], points[k]);
+        if (segment && !drawn.insert(*segment).second)
+            continue;
         coverage.addSegment(centres[k - 1], centres[k]);
+    }
     coverage.blend(image, color);
 }
