@@ -79,7 +79,7 @@ void BM_RunOfTheGraphClick(benchmark::State& state) {
 BENCHMARK(BM_RunOfTheGraphClick)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // From the time plot to the phase plane and back, each switch one iteration, with `range 1`
-// kept runs.
+// kept runs: after the first, each view's picture is there to be taken.
 void BM_SwitchView(benchmark::State& state) {
     Windows w(static_cast<qint32>(state.range(0)));
     w.keep(static_cast<int>(state.range(1)));
@@ -93,6 +93,28 @@ void BM_SwitchView(benchmark::State& state) {
                    " kept");
 }
 BENCHMARK(BM_SwitchView)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+
+// The first switch to the phase plane after a Graph of a new run, with `range 1` kept runs.
+void BM_FirstSwitchToPhasePlane(benchmark::State& state) {
+    Windows w(static_cast<qint32>(state.range(0)));
+    w.keep(static_cast<int>(state.range(1)));
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.graph.rbTimePlot->click();
+        w.main.edPrey->setText(QString::number(30 + (++round % 2)));
+        w.graphClick();
+        state.ResumeTiming();
+        w.graph.rbPhasePlane->click();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " years, " + std::to_string(state.range(1)) +
+                   " kept");
+}
+BENCHMARK(BM_FirstSwitchToPhasePlane)
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // One step of resizing the graph window, the picture drawn at its new scale.
 void BM_ResizeWithKeptRuns(benchmark::State& state) {

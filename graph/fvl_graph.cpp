@@ -239,6 +239,7 @@ void TfFvlG::finishSweep(SweepJob* job, std::vector<core::SweepPoint> points) {
     SweepPlot sweep{job->parameters, job->request.parameter, std::move(points)};
     cancelSweep();
     scene_.sweep = std::move(sweep);
+    ++sceneChanges_;
     scene_.view = PlotView::Sweep;
     redraw();
 }
@@ -246,6 +247,7 @@ void TfFvlG::finishSweep(SweepJob* job, std::vector<core::SweepPoint> points) {
 void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     dialogs_ = &dialogs;
     scene_.run = std::make_shared<const PlotRun>(std::move(run));
+    ++sceneChanges_;
     scene_.stochastic.reset();
     scene_.accurate.reset();
     reference_.reset();
@@ -270,12 +272,14 @@ void TfFvlG::keepRun() {
     if (!scene_.run || runKept_)
         return;
     scene_.kept.keep(scene_.run);
+    ++sceneChanges_;
     runKept_ = true;
     redraw();
 }
 
 void TfFvlG::clearKeptRuns() {
     scene_.kept.clear();
+    ++sceneChanges_;
     runKept_ = false;
     redraw();
     updateControls();
@@ -285,6 +289,7 @@ void TfFvlG::setShowAccurate(bool on) {
     if (on == showAccurate_)
         return;
     showAccurate_ = on;
+    ++sceneChanges_;
     {
         const QSignalBlocker blocker(cbAccurate);
         cbAccurate->setChecked(on);
@@ -304,6 +309,7 @@ void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, Dialog
     dialogs_ = &dialogs;
     scene_.run = std::make_shared<const PlotRun>(std::move(deterministic));
     scene_.stochastic = std::make_shared<const PlotRun>(std::move(stochastic));
+    ++sceneChanges_;
     scene_.accurate.reset();
     reference_.reset();
     runKept_ = false;
@@ -312,8 +318,7 @@ void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, Dialog
 
 void TfFvlG::redraw() {
     if (shownView() == PlotView::Sweep) {
-        drawPlot(
-            [this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
+        drawScene();
         stDrift->hide();
         imGraph->setAccessibleDescription(scene_.sweep ? sweepDescription(*scene_.sweep)
                                                        : QString());
@@ -331,7 +336,7 @@ void TfFvlG::redraw() {
     else if (!scene_.accurate)
         scene_.accurate = std::make_shared<const PlotRun>(
             PlotRun{run.parameters, run.Steps, run.Times, accurate->Preys, accurate->Predators});
-    drawPlot([this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
+    drawScene();
     if (accurate != nullptr) {
         QString statement = driftStatement(eulerDrift(run.parameters, run.Preys, run.Predators,
                                                       accurate->Preys, accurate->Predators));
@@ -471,9 +476,40 @@ void TfFvlG::setCaptions(const QString& title, const QString& parameterLine) {
 
 void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw) {
     draw(*canvas_, plotGeometry());
+    drawn_.reset();
     shownScale_ = 0;
     if (isVisible())
         showPicture();
+}
+
+void TfFvlG::drawScene() {
+    const PlotView view = shownView();
+    if (drawn_ && drawn_->first == view && drawn_->second == sceneChanges_)
+        return;
+    const bool keep = drawn_ && drawn_->second == sceneChanges_;
+    std::optional<KeptPicture> taken;
+    if (otherView_ && otherView_->view == view && otherView_->changes == sceneChanges_)
+        taken = std::move(otherView_);
+    otherView_.reset();
+    if (keep) {
+        otherView_ = KeptPicture{drawn_->first, sceneChanges_, std::move(*canvas_), shownPicture_,
+                                 shownScale_};
+        canvas_.emplace(GraphBitmap.width(), GraphBitmap.height());
+    }
+    if (!taken) {
+        drawPlot(
+            [this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
+        drawn_.emplace(view, sceneChanges_);
+        return;
+    }
+    *canvas_ = std::move(taken->canvas);
+    shownPicture_ = taken->picture;
+    shownScale_ = taken->scale;
+    drawn_.emplace(view, sceneChanges_);
+    if (isVisible()) {
+        imGraph->setPixmap(shownPicture_);
+        showPicture();
+    }
 }
 
 void TfFvlG::describePlot(const QString& description) {
@@ -566,6 +602,7 @@ void TfFvlG::showPicture() {
     QPixmap picture = QPixmap::fromImage(canvas_->render(scale));
     picture.setDevicePixelRatio(ratio);
     imGraph->setPixmap(picture);
+    shownPicture_ = picture;
     // The image shows the whole picture, its last pixels included.
     const QSizeF shown = picture.deviceIndependentSize();
     imGraph->resize(static_cast<int>(std::ceil(shown.width() - 1e-9)),

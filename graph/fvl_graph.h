@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <atomic>
@@ -122,6 +123,9 @@ private:
     void fitBottomRow();
     void createCommands();
     void redraw();
+    // Draws the scene in the view shown, or takes the picture kept from that view when the
+    // scene has not changed since (a switch of views and back).
+    void drawScene();
     void updateControls();
     void updateSaveCommands();
     const ReferenceSolution* reference();
@@ -157,6 +161,22 @@ private:
 
     std::optional<Canvas> canvas_; // the plot bitmap, made from GraphBitmap's size
     double shownScale_ = 0;        // device pixels per design pixel of the picture shown
+    QPixmap shownPicture_;         // the picture shown, canvas_ at shownScale_
+
+    // Counts the changes of the scene, each change of scene_ but its view: a picture drawn of
+    // an earlier count is out of date.
+    quint64 sceneChanges_ = 0;
+    // The scene drawn on canvas_: its view and count, or none after another drawPlot.
+    std::optional<std::pair<PlotView, quint64>> drawn_;
+    // The picture of the other view, as it was drawn last.
+    struct KeptPicture {
+        PlotView view;
+        quint64 changes;
+        Canvas canvas;
+        QPixmap picture;
+        double scale;
+    };
+    std::optional<KeptPicture> otherView_;
 
     // The layout at the designed window size, in logical pixels: the plot takes what the
     // window grows by, Close keeps its distance from the bottom right corner.

@@ -6,6 +6,7 @@
 #include "phase_plot.h"
 #include "plot.h"
 #include "plot_export.h"
+#include "plot_scene.h"
 #include "windows_fixture.h"
 
 #include <QClipboard>
@@ -13,8 +14,11 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 
 #include <unistd.h>
+
+#include <functional>
 
 namespace {
 
@@ -198,6 +202,40 @@ TEST_F(GraphWindow, RunsAreSharedAndTheSameGraphAgainKeepsThePicture) {
     EXPECT_NE(graph->scene().accurate.get(), accurate.get());
     EXPECT_NE(graph->imGraph->accessibleDescription(), u"kept");
     EXPECT_TRUE(graph->btKeep->isEnabled());
+}
+
+// Back in a view of the same scene, the picture drawn before comes back; a change of the scene
+// meanwhile (a kept run, the accurate solution, clearing the kept runs) draws it anew.
+TEST_F(GraphWindow, ASwitchBackShowsThePictureOfTheSceneAsItIsNow) {
+    const auto fresh = [this] {
+        Canvas canvas(1140, 600);
+        drawPlotScene(canvas, graph->plotGeometry(), graph->scene());
+        return canvas.bitmap();
+    };
+    main->btGraph->click();
+    const QImage time = graph->plotBitmap();
+    graph->rbPhasePlane->click();
+    const QImage phase = graph->plotBitmap();
+    graph->rbTimePlot->click();
+    EXPECT_EQ(graph->plotBitmap(), time);
+    graph->rbPhasePlane->click();
+    EXPECT_EQ(graph->plotBitmap(), phase);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"keep", [this] { graph->btKeep->click(); }},
+        {"accurate", [this] { graph->cbAccurate->click(); }},
+        {"clear", [this] { graph->btClearKept->click(); }},
+        {"graph", [this] {
+             main->edPrey->setText("40");
+             main->btGraph->click();
+         }}};
+    for (const auto& [name, change] : changes) {
+        change();
+        for (QRadioButton* view : {graph->rbTimePlot, graph->rbPhasePlane}) {
+            view->click();
+            EXPECT_EQ(graph->plotBitmap(), fresh()) << name;
+        }
+    }
 }
 
 TEST_F(GraphWindow, PlotsAreSavedAsPngAtOneAndTwiceAndAsSvg) {
