@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fvl_graph.h"
 
+#include "busy_cursor.h"
 #include "design_scale.h"
 #include "dialog_service.h"
 #include "drift.h"
@@ -300,8 +301,10 @@ void TfFvlG::setShowAccurate(bool on) {
 const ReferenceSolution* TfFvlG::reference() {
     if (!showAccurate_ || !scene_.run)
         return nullptr;
-    if (!reference_)
+    if (!reference_) {
+        const BusyCursor busy;
         reference_ = referenceSolution(scene_.run->parameters, scene_.run->Steps);
+    }
     return &*reference_;
 }
 
