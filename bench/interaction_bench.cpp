@@ -2,7 +2,8 @@
 // What the user waits for in the graph window, on the real windows (offscreen): a Graph
 // click with a kept run, new and repeated; the switch to the phase plane with and without
 // kept runs; resizing with one kept run; a redraw with three kept runs and the peak memory it
-// takes. Each iteration ends when the events it caused are handled, the picture shown.
+// takes (bench_memory). Each iteration ends when the events it caused are handled, the picture
+// shown.
 
 #include "fvl_graph.h"
 #include "fvl_help.h"
@@ -13,8 +14,6 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -43,12 +42,6 @@ struct Windows {
         graphClick();
     }
 };
-
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // A Graph click with one kept run: a new run each time (range 1 = 0), or the same again (1).
 void BM_GraphClickWithKeptRun(benchmark::State& state) {
@@ -122,14 +115,11 @@ void BM_ResizeWithKeptRuns(benchmark::State& state) {
     w.keep(static_cast<int>(state.range(1)));
     const QSize designed = w.graph.size();
     int step = 0;
-    const long before = peakKiB();
     for (auto _ : state) {
         step = (step + 1) % 8;
         w.graph.resize(designed + QSize(40 * step, 20 * step));
         QCoreApplication::processEvents();
     }
-    state.counters["peak MiB"] = static_cast<double>(peakKiB()) / 1024;
-    state.counters["peak growth MiB"] = static_cast<double>(peakKiB() - before) / 1024;
     state.SetLabel(std::to_string(state.range(0)) + " years, " + std::to_string(state.range(1)) +
                    " kept");
 }
