@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of a 2000-year Start against a 2000-year Graph click, each in a process of its
-// own: the program's windows, the sample set over 2000 years, one click.
+// own: the program's windows, the sample set over 2000 years, one click. Then the Graph click
+// against three kept runs of 2000 years under the run, resized once.
 
 #include "child_process.h"
 #include "fvl_graph.h"
@@ -32,9 +33,33 @@ int click(int argc, char** argv, bool start) {
     return dialogs.shown.empty() ? 0 : 1;
 }
 
+int keptThree(int argc, char** argv) {
+    QApplication application(argc, argv);
+    RecordingDialogs dialogs;
+    TfFvl main(dialogs);
+    TfFvlG graph;
+    TfFvlH help(HelpFiles({}));
+    main.attachWindows(&graph, &help);
+    main.show();
+    main.edEndTime->setText(QStringLiteral("2000"));
+    for (const char* prey : {"40", "45", "50"}) {
+        main.edPrey->setText(QString::fromLatin1(prey));
+        main.btGraph->click();
+        graph.acKeep->trigger();
+    }
+    main.edPrey->setText(QStringLiteral("35"));
+    main.btGraph->click();
+    QCoreApplication::processEvents();
+    graph.resize(graph.size() + QSize(80, 40));
+    QCoreApplication::processEvents();
+    return dialogs.shown.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "kept") == 0)
+        return keptThree(argc, argv);
     if (argc == 2 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "graph") == 0))
         return click(argc, argv, std::strcmp(argv[1], "start") == 0);
     const std::string self = "/proc/self/exe";
@@ -46,4 +71,9 @@ int main(int argc, char** argv) {
     std::printf("peak memory of Start / Graph, 2000 years: %.3f  (%ld KiB / %ld KiB; goal at most "
                 "1.05)\n",
                 p.memoryRatio, p.b.peakKiB, p.a.peakKiB);
+    const child::Pair kept = child::paired({path, "graph"}, {path, "kept"}, 5);
+    std::printf("peak memory of three kept runs under a Graph, 2000 years: + %.1f MiB over the "
+                "Graph alone  (%ld KiB / %ld KiB; goal at most + 5 MB)\n",
+                static_cast<double>(kept.b.peakKiB - kept.a.peakKiB) / 1024, kept.b.peakKiB,
+                kept.a.peakKiB);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace core {
 
@@ -22,55 +23,109 @@ enum Event {
 };
 using Rates = std::array<double, kEvents>;
 
+// The change of each event to the prey and to the predators.
+constexpr std::array<std::int64_t, kEvents> kPreyChange = {1, -1, -1, 0, 0, -1, 0};
+constexpr std::array<std::int64_t, kEvents> kPredatorChange = {0, 0, 0, 1, -1, 0, -1};
+
+// The events a formulation has: crowding with logistic growth, the harvests with harvesting.
+// The others have the rate 0 (0 times a whole number of animals), so they are left out of the
+// sum and the choice, which stay the same to the bit.
+template <Formulation F> constexpr bool hasEvent(int event) {
+    if (event == PreyCrowding)
+        return F.growth == PreyGrowth::Logistic;
+    if (event == PreyHarvested || event == PredatorHarvested)
+        return F.harvest == Harvest::ConstantEffort;
+    return true;
+}
+
+// Calls f(i) for each event i the formulation has, in the order of the list, unrolled so
+// that the rates stay in registers.
+template <Formulation F, typename Visit> inline void eachEvent(Visit&& f) {
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        ((hasEvent<F>(I) ? f(I) : void()), ...);
+    }
+    (std::make_integer_sequence<int, kEvents>{});
+}
+
 template <Formulation F, typename Ops>
 Rates rates(const Parameters& p, double N, double P, Ops& ops) {
     const Terms<F, Ops> terms{p, ops};
     const double births = ops.mul(terms.preyBirths(), N);
-    const double crowding = ops.mul(terms.preyCrowding(N), N);
+    const double crowding = hasEvent<F>(PreyCrowding) ? ops.mul(terms.preyCrowding(N), N) : 0;
     const double eaten = ops.mul(terms.preyEaten(N, P), N);
     const double predatorBirths = ops.mul(terms.predatorBirths(N), P);
     const double deaths = ops.mul(terms.predatorDeaths(), P);
-    const double preyHarvested = ops.mul(terms.preyHarvested(), N);
-    const double predatorHarvested = ops.mul(terms.predatorHarvested(), P);
+    const double preyHarvested = hasEvent<F>(PreyHarvested) ? ops.mul(terms.preyHarvested(), N) : 0;
+    const double predatorHarvested =
+        hasEvent<F>(PredatorHarvested) ? ops.mul(terms.predatorHarvested(), P) : 0;
     return {births, crowding, eaten, predatorBirths, deaths, preyHarvested, predatorHarvested};
 }
 
-// The rates at N and P, each at least 0, and their sum. A rate that is not finite fails with
-// its first failing operation, or, when none fails (an infinite parameter), as an invalid
-// operation: an infinite rate has no waiting time.
+// The rates at N and P, each at least 0, and their sum; false when a rate or the sum is not
+// a finite number (rateFailure says which).
 template <Formulation F>
-FloatFailure ratesAt(const Parameters& p, double N, double P, Rates& r, double& sum) {
+bool ratesAt(const Parameters& p, double N, double P, Rates& r, double& sum) {
     PlainArithmetic plain;
     r = rates<F>(p, N, P, plain);
+    // A sum of finite rates that is finite itself: every rate is, with no check of each.
+    double unchecked = 0;
+    bool negative = false;
+    eachEvent<F>([&](int i) {
+        unchecked += r[i];
+        negative = negative || r[i] < 0;
+    });
+    if (!std::isfinite(unchecked)) {
+        for (const double rate : r)
+            if (!std::isfinite(rate))
+                return false;
+    } else if (!negative) {
+        // No rate to raise to 0: the sum is the one just taken.
+        sum = unchecked;
+        return true;
+    }
     sum = 0;
-    for (double& rate : r) {
+    eachEvent<F>([&](int i) {
+        if (!(r[i] > 0))
+            r[i] = 0;
+        sum += r[i];
+    });
+    return std::isfinite(sum);
+}
+
+// Why ratesAt failed: a rate that is not finite with its first failing operation, or, when
+// none fails (an infinite parameter), an invalid operation, since an infinite rate has no
+// waiting time; with every rate finite, an overflow of their sum.
+template <Formulation F> FloatErrorKind rateFailure(const Parameters& p, double N, double P) {
+    PlainArithmetic plain;
+    for (const double rate : rates<F>(p, N, P, plain)) {
         if (!std::isfinite(rate)) {
             CheckedArithmetic checked;
             rates<F>(p, N, P, checked);
-            return checked.failure() ? checked.failure() : FloatErrorKind::InvalidOperation;
+            return checked.failure() ? *checked.failure() : FloatErrorKind::InvalidOperation;
         }
-        if (!(rate > 0))
-            rate = 0;
-        sum += rate;
     }
-    if (!std::isfinite(sum))
-        return FloatErrorKind::Overflow;
-    return std::nullopt;
+    return FloatErrorKind::Overflow;
 }
 
 // The event whose share of the sum holds x, 0 ≤ x < sum; where rounding puts x at the sum,
 // the last event with a rate.
-int chooseEvent(const Rates& r, double x) {
+template <Formulation F> int chooseEvent(const Rates& r, double x) {
     double below = 0;
     int last = 0;
-    for (int i = 0; i < kEvents; ++i) {
+    int chosen = -1;
+    const auto holds = [&](int i) {
         below += r[i];
         if (x < below)
-            return i;
+            return true;
         if (r[i] > 0)
             last = i;
+        return false;
+    };
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (void)((hasEvent<F>(I) && holds(I) && (chosen = I, true)) || ...);
     }
-    return last;
+    (std::make_integer_sequence<int, kEvents>{});
+    return chosen >= 0 ? chosen : last;
 }
 
 // Rounded to the nearest whole animal, ties to even.
@@ -100,14 +155,23 @@ void simulate(const Parameters& p, std::int32_t Steps, std::uint64_t seed,
     const double step = static_cast<double>(p.years) / static_cast<double>(Steps);
     std::mt19937_64 engine(seed);
     const std::int64_t interval = std::max<std::int64_t>(1, limits.progressInterval);
-    Rates r;
+    const std::int64_t maxEvents = limits.maxEvents;
+    const bool progress = static_cast<bool>(limits.progress);
+    std::int64_t events = 0; // counted here, kept in the run as it ends
+    struct KeepEvents {
+        StochasticRun& run;
+        const std::int64_t& events;
+        ~KeepEvents() { run.events = events; }
+    } keep{run, events};
     double t = 0;
     std::int32_t k = 1; // the next sample to record
     while (k <= Steps) {
+        Rates r;
         double sum = 0;
-        run.failure = ratesAt<F>(p, static_cast<double>(N), static_cast<double>(P), r, sum);
-        if (run.failure)
+        if (!ratesAt<F>(p, static_cast<double>(N), static_cast<double>(P), r, sum)) {
+            run.failure = rateFailure<F>(p, static_cast<double>(N), static_cast<double>(P));
             return;
+        }
         // Without any rate nothing happens again: every later sample holds these counts.
         const double next = sum > 0 ? t - std::log(1 - uniformDraw(engine)) / sum
                                     : std::numeric_limits<double>::infinity();
@@ -115,29 +179,17 @@ void simulate(const Parameters& p, std::int32_t Steps, std::uint64_t seed,
             record(static_cast<double>(k++) * step);
         if (k > Steps)
             break;
-        if (run.events == limits.maxEvents) {
+        if (events == maxEvents) {
             run.end = StochasticEnd::EventBound;
             break;
         }
-        switch (chooseEvent(r, uniformDraw(engine) * sum)) {
-        case PreyBirth:
-            ++N;
-            break;
-        case PreyCrowding:
-        case PreyEaten:
-        case PreyHarvested:
-            --N;
-            break;
-        case PredatorBirth:
-            ++P;
-            break;
-        default:
-            --P;
-            break;
-        }
+        // What the event does, looked up rather than branched on.
+        const int event = chooseEvent<F>(r, uniformDraw(engine) * sum);
+        N += kPreyChange[event];
+        P += kPredatorChange[event];
         t = next;
-        ++run.events;
-        if (limits.progress && run.events % interval == 0 && !limits.progress(t, run.events)) {
+        ++events;
+        if (progress && events % interval == 0 && !limits.progress(t, events)) {
             run.end = StochasticEnd::Cancelled;
             break;
         }

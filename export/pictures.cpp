@@ -20,7 +20,8 @@ void draw(const PictureRequest& r, Pictures& pictures) {
     const PlotGeometry geometry = plotGeometryFor(1140, 600);
     PlotScene scene;
     scene.view = r.view;
-    scene.run = PlotRun{r.parameters, r.steps, r.times, r.preys, r.predators};
+    scene.run = std::make_shared<const PlotRun>(
+        PlotRun{r.parameters, r.steps, r.times, r.preys, r.predators});
     if (r.sweep)
         scene.sweep = SweepPlot{r.parameters, r.swept, *r.sweep};
     if (r.seeds)

@@ -149,9 +149,11 @@ void TfFvlG::showExplored(const ParameterSet& parameters) {
         return;
     }
     explorePanel_->showProblem(QString());
-    scene_.run = std::move(run);
+    scene_.run = std::make_shared<const PlotRun>(std::move(run));
     scene_.stochastic.reset();
+    scene_.accurate.reset();
     scene_.clicked.clear();
+    ++sceneChanges_;
     chosen_.reset();
     reference_.reset();
     runKept_ = false;
@@ -180,6 +182,7 @@ void TfFvlG::startClickedRun(double N, double P) {
     scene_.clicked.push_back(std::move(run));
     if (scene_.clicked.size() > kClickedOrbits)
         scene_.clicked.erase(scene_.clicked.begin());
+    ++sceneChanges_;
     chosen_ = QPointF(N, P);
     explorePanel_->btUseAsStart->setEnabled(true);
     redraw();
@@ -187,6 +190,7 @@ void TfFvlG::startClickedRun(double N, double P) {
 
 void TfFvlG::clearClickedRuns() {
     scene_.clicked.clear();
+    ++sceneChanges_;
     redraw();
 }
 
@@ -199,6 +203,7 @@ void TfFvlG::setDirectionField(bool on) {
     if (scene_.directionField == on)
         return;
     scene_.directionField = on;
+    ++sceneChanges_;
     redraw();
 }
 

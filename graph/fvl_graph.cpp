@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fvl_graph.h"
 
+#include "busy_cursor.h"
 #include "design_scale.h"
 #include "dialog_service.h"
 #include "drift.h"
@@ -91,6 +92,7 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
         if (!scene_.run || !(seeds.parameters == scene_.run->parameters))
             return; // a run of other numbers came first
         scene_.seeds = std::move(seeds);
+        ++sceneChanges_;
         scene_.view = PlotView::Seeds;
         redraw();
     };
@@ -302,13 +304,15 @@ void TfFvlG::finishSweep(SweepJob* job, std::vector<core::SweepPoint> points) {
     SweepPlot sweep{job->parameters, job->request.parameter, std::move(points)};
     cancelSweep();
     scene_.sweep = std::move(sweep);
+    ++sceneChanges_;
     scene_.view = PlotView::Sweep;
     redraw();
 }
 
 void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     dialogs_ = &dialogs;
-    scene_.run = std::move(run);
+    scene_.run = std::make_shared<const PlotRun>(std::move(run));
+    ++sceneChanges_;
     scene_.stochastic.reset();
     dropOtherSeeds(scene_);
     // Seeds belong to the stochastic run: the Euler run's choice is the sweep.
@@ -319,9 +323,15 @@ void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
         scene_.view = PlotView::Time;
     scene_.clicked.clear();
     explorePanel_->setRun(scene_.run->parameters);
+    scene_.accurate.reset();
     reference_.reset();
     runKept_ = false;
     redraw();
+}
+
+bool TfFvlG::showsRun(const ParameterSet& parameters, qint32 steps) const {
+    return scene_.run && !scene_.stochastic && scene_.run->parameters == parameters &&
+           scene_.run->Steps == steps;
 }
 
 void TfFvlG::setView(PlotView view) {
@@ -335,13 +345,15 @@ void TfFvlG::setView(PlotView view) {
 void TfFvlG::keepRun() {
     if (!scene_.run || runKept_)
         return;
-    scene_.kept.keep(*scene_.run);
+    scene_.kept.keep(scene_.run);
+    ++sceneChanges_;
     runKept_ = true;
     redraw();
 }
 
 void TfFvlG::clearKeptRuns() {
     scene_.kept.clear();
+    ++sceneChanges_;
     runKept_ = false;
     redraw();
     updateControls();
@@ -351,6 +363,7 @@ void TfFvlG::setShowAccurate(bool on) {
     if (on == showAccurate_)
         return;
     showAccurate_ = on;
+    ++sceneChanges_;
     {
         const QSignalBlocker blocker(cbAccurate);
         cbAccurate->setChecked(on);
@@ -361,8 +374,10 @@ void TfFvlG::setShowAccurate(bool on) {
 const ReferenceSolution* TfFvlG::reference() {
     if (!showAccurate_ || !scene_.run)
         return nullptr;
-    if (!reference_)
+    if (!reference_) {
+        const BusyCursor busy;
         reference_ = referenceSolution(scene_.run->parameters, scene_.run->Steps);
+    }
     return &*reference_;
 }
 
@@ -370,8 +385,10 @@ void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, Dialog
     dialogs_ = &dialogs;
     if (!scene_.run || !(scene_.run->parameters == deterministic.parameters))
         cancelSeeds();
-    scene_.run = std::move(deterministic);
-    scene_.stochastic = std::move(stochastic);
+    scene_.run = std::make_shared<const PlotRun>(std::move(deterministic));
+    scene_.stochastic = std::make_shared<const PlotRun>(std::move(stochastic));
+    ++sceneChanges_;
+    scene_.accurate.reset();
     dropOtherSeeds(scene_);
     // A sweep runs the Euler model: the stochastic run's choice is the seeds.
     cancelSweep();
@@ -396,8 +413,7 @@ void TfFvlG::redraw() {
         return;
     }
     if (shownView() == PlotView::Sweep) {
-        drawPlot(
-            [this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
+        drawScene();
         stDrift->hide();
         imGraph->setAccessibleDescription(scene_.sweep ? sweepDescription(*scene_.sweep)
                                                        : QString());
@@ -409,11 +425,13 @@ void TfFvlG::redraw() {
         return;
     const PlotRun& run = *scene_.run;
     const ReferenceSolution* accurate = scene_.stochastic ? nullptr : reference();
-    scene_.accurate.reset();
-    if (accurate != nullptr)
-        scene_.accurate =
-            PlotRun{run.parameters, run.Steps, run.Times, accurate->Preys, accurate->Predators};
-    drawPlot([this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
+    // Made once for the run shown: a redraw shares it.
+    if (accurate == nullptr)
+        scene_.accurate.reset();
+    else if (!scene_.accurate)
+        scene_.accurate = std::make_shared<const PlotRun>(
+            PlotRun{run.parameters, run.Steps, run.Times, accurate->Preys, accurate->Predators});
+    drawScene();
     if (accurate != nullptr) {
         QString statement = driftStatement(eulerDrift(run.parameters, run.Preys, run.Predators,
                                                       accurate->Preys, accurate->Predators));
@@ -459,15 +477,15 @@ void TfFvlG::updateControls() {
                                        : rbTimePlot)
             ->setChecked(true);
     }
-    rbSweep->setEnabled(scene_.run.has_value());
+    rbSweep->setEnabled(scene_.run != nullptr);
     // The runs at once of the model shown: a sweep of the Euler run, seeds of the stochastic one.
-    rbSweep->setVisible(!scene_.stochastic);
-    rbSeeds->setVisible(scene_.stochastic.has_value());
+    rbSweep->setVisible(scene_.stochastic == nullptr);
+    rbSeeds->setVisible(scene_.stochastic != nullptr);
     updateSaveCommands();
 }
 
 void TfFvlG::updateSaveCommands() {
-    const bool shown = scene_.run.has_value() || scene_.sweep.has_value();
+    const bool shown = scene_.run != nullptr || scene_.sweep.has_value();
     for (QAction* action : {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, acCopy, acPrint})
         action->setEnabled(shown);
     acKeep->setEnabled(shown && !runKept_);
@@ -566,9 +584,40 @@ void TfFvlG::setCaptions(const QString& title, const QString& parameterLine) {
 
 void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw) {
     draw(*canvas_, plotGeometry());
+    drawn_.reset();
     shownScale_ = 0;
     if (isVisible())
         showPicture();
+}
+
+void TfFvlG::drawScene() {
+    const PlotView view = shownView();
+    if (drawn_ && drawn_->first == view && drawn_->second == sceneChanges_)
+        return;
+    const bool keep = drawn_ && drawn_->second == sceneChanges_;
+    std::optional<KeptPicture> taken;
+    if (otherView_ && otherView_->view == view && otherView_->changes == sceneChanges_)
+        taken = std::move(otherView_);
+    otherView_.reset();
+    if (keep) {
+        otherView_ = KeptPicture{drawn_->first, sceneChanges_, std::move(*canvas_), shownPicture_,
+                                 shownScale_};
+        canvas_.emplace(GraphBitmap.width(), GraphBitmap.height());
+    }
+    if (!taken) {
+        drawPlot(
+            [this](Canvas& canvas, const PlotGeometry& g) { drawPlotScene(canvas, g, scene_); });
+        drawn_.emplace(view, sceneChanges_);
+        return;
+    }
+    *canvas_ = std::move(taken->canvas);
+    shownPicture_ = taken->picture;
+    shownScale_ = taken->scale;
+    drawn_.emplace(view, sceneChanges_);
+    if (isVisible()) {
+        imGraph->setPixmap(shownPicture_);
+        showPicture();
+    }
 }
 
 void TfFvlG::describePlot(const QString& description) {
@@ -670,6 +719,7 @@ void TfFvlG::showPicture() {
     QPixmap picture = QPixmap::fromImage(canvas_->render(scale));
     picture.setDevicePixelRatio(ratio);
     imGraph->setPixmap(picture);
+    shownPicture_ = picture;
     // The image shows the whole picture, its last pixels included.
     const QSizeF shown = picture.deviceIndependentSize();
     imGraph->resize(static_cast<int>(std::ceil(shown.width() - 1e-9)),

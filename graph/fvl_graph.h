@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <atomic>
@@ -57,6 +58,9 @@ public:
     // Plots a run in the view chosen, over the kept runs; file, print and error dialogs go
     // through `dialogs`.
     void showRun(PlotRun run, DialogService& dialogs);
+    // Whether the run shown is the Euler run of these inputs, with no stochastic run over it:
+    // a Graph of the same inputs keeps the picture, its scale and its description.
+    bool showsRun(const ParameterSet& parameters, qint32 steps) const;
     // Plots a stochastic run over the deterministic run of the same parameters, in the view
     // chosen; the kept runs and the accurate solution wait until the next showRun.
     void showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs);
@@ -81,8 +85,8 @@ public:
     PlotView shownView() const { return ::shownView(scene_); }
     void setView(PlotView view);
     // The run shown, from the last showRun.
-    const std::optional<PlotRun>& run() const { return scene_.run; }
-    std::span<const PlotRun> keptRuns() const { return scene_.kept.runs(); }
+    const SharedRun& run() const { return scene_.run; }
+    std::span<const SharedRun> keptRuns() const { return scene_.kept.runs(); }
     void keepRun();
     void clearKeptRuns();
     void setShowAccurate(bool on);
@@ -160,6 +164,9 @@ private:
     void fitBottomRow();
     void createCommands();
     void redraw();
+    // Draws the scene in the view shown, or takes the picture kept from that view when the
+    // scene has not changed since (a switch of views and back).
+    void drawScene();
     void updateControls();
     void updateSaveCommands();
     const ReferenceSolution* reference();
@@ -208,6 +215,22 @@ private:
 
     std::optional<Canvas> canvas_; // the plot bitmap, made from GraphBitmap's size
     double shownScale_ = 0;        // device pixels per design pixel of the picture shown
+    QPixmap shownPicture_;         // the picture shown, canvas_ at shownScale_
+
+    // Counts the changes of the scene, each change of scene_ but its view: a picture drawn of
+    // an earlier count is out of date.
+    quint64 sceneChanges_ = 0;
+    // The scene drawn on canvas_: its view and count, or none after another drawPlot.
+    std::optional<std::pair<PlotView, quint64>> drawn_;
+    // The picture of the other view, as it was drawn last.
+    struct KeptPicture {
+        PlotView view;
+        quint64 changes;
+        Canvas canvas;
+        QPixmap picture;
+        double scale;
+    };
+    std::optional<KeptPicture> otherView_;
 
     // The layout at the designed window size, in logical pixels: the plot takes what the
     // window grows by, Close keeps its distance from the bottom right corner.

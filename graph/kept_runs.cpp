@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,27 +32,70 @@ bool hasSamples(const PlotRun& run) {
 
 } // namespace
 
-void drawRunCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
-                  const TSimulationValues& values, qint32 years, double M) {
-    const std::size_t samples = std::min(
+std::vector<QPoint> runCurvePoints(const PlotGeometry& g, const PlotRun& run,
+                                   const TSimulationValues& values, qint32 years, double M) {
+    const std::size_t available = std::min(
         {static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Times.size(), values.size()});
+    std::size_t samples = 0;
+    while (samples < available && run.Times[samples] <= years)
+        ++samples;
     const CurveMapping place{years,
                              g.XLeft,
                              static_cast<double>(g.XRight - g.XLeft),
                              g.YBottom,
                              static_cast<double>(g.YBottom - g.YTop),
                              M};
-    for (std::size_t i = 0; i < samples && run.Times[i] <= years; ++i) {
-        const int x = place.x(run.Times[i]);
-        const int y = place.y(values[i]);
+    std::vector<QPoint> points;
+    for (const CurveColumn& c : curveColumns(place, run.Times.data(), values.data(), samples))
+        for (const int y : {c.entry, c.low, c.high, c.exit})
+            if (points.empty() || points.back() != QPoint(c.x, y))
+                points.emplace_back(c.x, y);
+    return points;
+}
+
+void drawPoints(Canvas& canvas, std::span<const QPoint> points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
         if (i == 0)
-            canvas.MoveTo(x, y);
+            canvas.MoveTo(points[i].x(), points[i].y());
         else
-            canvas.LineTo(x, y);
+            canvas.LineTo(points[i].x(), points[i].y());
     }
 }
 
-void KeptRuns::keep(PlotRun run) {
+void drawRunCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
+                  const TSimulationValues& values, qint32 years, double M) {
+    drawPoints(canvas, runCurvePoints(g, run, values, years, M));
+}
+
+bool isDenseStroke(std::span<const QPoint> points) {
+    if (points.size() < 2)
+        return false;
+    double length = 0;
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPoint d = points[i] - points[i - 1];
+        length += std::hypot(d.x(), d.y());
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    return length > kDenseStroke * ((right - left) + (bottom - top) + 1);
+}
+
+TColor keptDenseColor(TColor color, std::size_t index) {
+    return paler(color, 60 + 12 * static_cast<int>(index % 3));
+}
+
+void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t index, TColor color,
+                    bool dense) {
+    canvas.setPenStyle(dense ? Canvas::PenStyle::Solid : keptRunStyle(index));
+    canvas.setPenColor(dense ? keptDenseColor(color, index) : paler(color));
+    drawPoints(canvas, points);
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+}
+
+void KeptRuns::keep(SharedRun run) {
     if (runs_.size() == kMaxKeptRuns)
         runs_.erase(runs_.begin());
     runs_.push_back(std::move(run));
@@ -120,20 +164,21 @@ Canvas::PenStyle keptRunStyle(std::size_t index) {
 }
 
 int drawKeptLegend(Canvas& canvas, const PlotGeometry& g, const ParameterSet& current,
-                   std::span<const PlotRun> kept, PlotView view) {
+                   std::span<const SharedRun> kept, PlotView view, const std::vector<bool>& dense) {
     int legendLeft = g.GraphWidth;
     const int right = g.GraphWidth - kLegendMargin;
     for (std::size_t k = 0; k < kept.size(); ++k) {
-        const PlotRun& run = kept[k];
+        const PlotRun& run = *kept[k];
         const QString label =
             canvas.elidedText(keptRunLabel(run.parameters, current), kLabelMaxWidth);
         const int textLeft = right - canvas.textWidth(label);
         const int sampleLeft = textLeft - kSampleGap - kSampleLength;
         const int y = 3 + 15 * static_cast<int>(k);
+        const bool denseRun = k < dense.size() && dense[k];
         canvas.setPenWidth(2);
-        canvas.setPenStyle(keptRunStyle(k));
+        canvas.setPenStyle(denseRun ? Canvas::PenStyle::Solid : keptRunStyle(k));
         const auto sample = [&](TColor color, int dy) {
-            canvas.setPenColor(paler(color));
+            canvas.setPenColor(denseRun ? keptDenseColor(color, k) : paler(color));
             canvas.Line(sampleLeft, y + dy, textLeft - kSampleGap, y + dy);
         };
         if (view == PlotView::PhasePlane) {
@@ -169,7 +214,7 @@ int drawReferenceLegend(Canvas& canvas, const PlotGeometry& g, std::size_t row) 
 }
 
 void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                   std::span<const PlotRun> kept, const PlotRun* reference) {
+                   std::span<const SharedRun> kept, const PlotRun* reference) {
     const ParameterSet& p = current.parameters;
     if (reference != nullptr && !hasSamples(*reference))
         reference = nullptr;
@@ -178,36 +223,46 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
                   current.Preys, current.Predators);
         return;
     }
-    GraphClear(canvas, g.GraphWidth, g.GraphHeight);
-    GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, {}, {});
-    int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::Time);
-    if (reference != nullptr)
-        legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
-    graphDrawLegend(canvas, g.XLeft, legendLeft - 10, p.PreyName, p.PredatorName);
-
     double M = plotScaleMaximum(current.Preys, current.Predators);
-    for (const PlotRun& run : kept)
-        if (hasSamples(run))
-            M = std::max(M, plotScaleMaximum(run.Preys, run.Predators));
+    for (const SharedRun& run : kept)
+        if (hasSamples(*run))
+            M = std::max(M, plotScaleMaximum(run->Preys, run->Predators));
     if (reference != nullptr)
         M = std::max(M, plotScaleMaximum(reference->Preys, reference->Predators));
+    // The kept curves, each run dense where one of its curves is.
+    struct KeptCurve {
+        std::size_t run;
+        TColor color;
+        std::vector<QPoint> points;
+    };
+    std::vector<KeptCurve> curves;
+    std::vector<bool> dense(kept.size(), false);
     if (p.Years > 0) {
-        canvas.setPenWidth(2);
         for (std::size_t k = 0; k < kept.size(); ++k) {
-            const PlotRun& run = kept[k];
+            const PlotRun& run = *kept[k];
             if (!hasSamples(run))
                 continue;
-            canvas.setPenStyle(keptRunStyle(k));
             for (const auto& [values, color] :
                  {std::pair{&run.Preys, clBlue}, std::pair{&run.Predators, clRed}}) {
                 if ((*values)[0] == 0)
                     continue;
-                canvas.setPenColor(paler(color));
-                drawRunCurve(canvas, g, run, *values, p.Years, M);
+                curves.push_back({k, color, runCurvePoints(g, run, *values, p.Years, M)});
+                if (isDenseStroke(curves.back().points))
+                    dense[k] = true;
             }
         }
-        canvas.setPenStyle(Canvas::PenStyle::Solid);
     }
+
+    GraphClear(canvas, g.GraphWidth, g.GraphHeight);
+    GraphDrawAxes(canvas, g.XLeft, g.XRight, g.YTop, g.YBottom, {}, {});
+    int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::Time, dense);
+    if (reference != nullptr)
+        legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
+    graphDrawLegend(canvas, g.XLeft, legendLeft - 10, p.PreyName, p.PredatorName);
+
+    canvas.setPenWidth(2);
+    for (const KeptCurve& curve : curves)
+        drawKeptStroke(canvas, curve.points, curve.run, curve.color, dense[curve.run]);
     graphDrawCurvesScaled(canvas, current.Steps, p.Years, g.XLeft, g.XRight, g.YTop, g.YBottom,
                           current.Times, current.Preys, current.Predators, M);
     // Over the curves, so that it shows where the Euler run lies on it.

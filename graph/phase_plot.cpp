@@ -308,7 +308,7 @@ bool hasPhasePlane(const PlotRun& run) {
            run.Predators[0] != 0;
 }
 
-PhaseScale phaseScale(const PlotRun& current, std::span<const PlotRun> kept) {
+PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept) {
     PhaseScale scale{0, 0};
     const auto cover = [&](const PlotRun& run) {
         for (std::size_t i = 0; i < sampleCount(run); ++i) {
@@ -318,9 +318,9 @@ PhaseScale phaseScale(const PlotRun& current, std::span<const PlotRun> kept) {
     };
     if (hasPhasePlane(current))
         cover(current);
-    for (const PlotRun& run : kept)
-        if (hasPhasePlane(run))
-            cover(run);
+    for (const SharedRun& run : kept)
+        if (hasPhasePlane(*run))
+            cover(*run);
     if (const auto e = equilibrium(current.parameters)) {
         scale.N = std::max(scale.N, e->N);
         scale.P = std::max(scale.P, e->P);
@@ -337,7 +337,7 @@ QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, doub
             g.YBottom - plotPixel((g.YBottom - g.YTop) * (P / scale.P))};
 }
 
-PhaseScale phasePlaneScale(const PlotRun& current, std::span<const PlotRun> kept,
+PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> kept,
                            const PlotRun* reference) {
     PhaseScale scale = phaseScale(current, kept);
     if (reference != nullptr && hasPhasePlane(*reference)) {
@@ -350,7 +350,7 @@ PhaseScale phasePlaneScale(const PlotRun& current, std::span<const PlotRun> kept
 }
 
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                    std::span<const PlotRun> kept, const PlotRun* reference,
+                    std::span<const SharedRun> kept, const PlotRun* reference,
                     const PhaseExtras& extras) {
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
     const auto finish = [&] { restoreCanvasDefaults(canvas); };
@@ -373,7 +373,16 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.setPenWidth(1);
     canvas.Line(g.XLeft - 20, g.YBottom, g.XRight + 20, g.YBottom);
     canvas.Line(g.XLeft, g.YTop - 40, g.XLeft, g.YBottom + 20);
-    int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::PhasePlane);
+    // The kept orbits, each dense or dashed (kept_runs.h).
+    std::vector<std::vector<QPoint>> keptOrbits(kept.size());
+    std::vector<bool> dense(kept.size(), false);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (hasPhasePlane(*kept[k])) {
+            keptOrbits[k] = orbitPixels(g, scale, *kept[k]);
+            dense[k] = isDenseStroke(keptOrbits[k]);
+        }
+    }
+    int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::PhasePlane, dense);
     if (reference != nullptr)
         legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
     canvas.setFontColor(clRed);
@@ -415,14 +424,9 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
                  places);
 
     canvas.setPenWidth(2);
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        if (!hasPhasePlane(kept[k]))
-            continue;
-        canvas.setPenColor(paler(clPurple));
-        canvas.setPenStyle(keptRunStyle(k));
-        drawPolyline(canvas, orbitPixels(g, scale, kept[k]));
-    }
-    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (hasPhasePlane(*kept[k]))
+            drawKeptStroke(canvas, keptOrbits[k], k, clPurple, dense[k]);
     canvas.setPenColor(clPurple);
     drawPolyline(canvas, orbit);
     drawArrowheads(canvas, orbit);

@@ -19,7 +19,7 @@ struct PhaseScale {
     double N = 1; // the prey at XRight
     double P = 1; // the predators at YTop
 };
-PhaseScale phaseScale(const PlotRun& current, std::span<const PlotRun> kept);
+PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept);
 
 // The pixel of (N, P) on that scale.
 QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double N, double P);
@@ -41,9 +41,9 @@ struct PhaseExtras {
     std::span<const PlotRun> clicked;
 };
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
-                    std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr,
+                    std::span<const SharedRun> kept = {}, const PlotRun* reference = nullptr,
                     const PhaseExtras& extras = {});
 
 // The scale phasePlaneDraw draws on: phaseScale, covering the reference too.
-PhaseScale phasePlaneScale(const PlotRun& current, std::span<const PlotRun> kept,
+PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> kept,
                            const PlotRun* reference);

@@ -4,6 +4,8 @@
 #include "integrator.h"
 #include "parameter_set.h"
 
+#include <memory>
+
 // One run as the plots show it: the parameters it was made from and its series, each of
 // Steps + 1 samples.
 struct PlotRun {
@@ -13,3 +15,7 @@ struct PlotRun {
     TSimulationValues Preys;
     TSimulationValues Predators;
 };
+
+// A run shared by the plots that show it: the run shown, the kept runs and the accurate
+// solution hold their series once, however often they are drawn, kept or shown again.
+using SharedRun = std::shared_ptr<const PlotRun>;

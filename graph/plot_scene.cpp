@@ -31,7 +31,7 @@ void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene
             stochasticTimePlotDraw(canvas, g, *scene.run, *scene.stochastic);
         return;
     }
-    const PlotRun* accurate = scene.accurate ? &*scene.accurate : nullptr;
+    const PlotRun* accurate = scene.accurate.get();
     if (view == PlotView::PhasePlane)
         phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate,
                        {scene.directionField, scene.clicked});

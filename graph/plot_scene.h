@@ -17,12 +17,12 @@
 // drawPlotScene.
 struct PlotScene {
     PlotView view = PlotView::Time; // the view chosen
-    std::optional<PlotRun> run;     // the run shown; without one nothing is drawn
+    SharedRun run;                  // the run shown; without one nothing is drawn
     // A stochastic run of the run's parameters, drawn over it; while there is one, the kept runs
     // and the accurate solution are not drawn.
-    std::optional<PlotRun> stochastic;
-    KeptRuns kept;                   // drawn under the run, in both views
-    std::optional<PlotRun> accurate; // the accurate solution of `run`, on its sample times
+    SharedRun stochastic;
+    KeptRuns kept;      // drawn under the run, in both views
+    SharedRun accurate; // the accurate solution of `run`, on its sample times
     // A sweep of one of the run's parameters, drawn in the sweep view.
     std::optional<SweepPlot> sweep;
     // Many stochastic runs of the run's parameters, drawn in the seeds view over the run.

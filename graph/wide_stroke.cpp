@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -240,6 +241,44 @@ private:
     std::vector<std::uint8_t> inside_; // by column: the coverage between a segment's ends
 };
 
+// The segments of a stroke, from one design pixel to the next, as a table of open addressing:
+// insert says whether a segment is new. Points beyond 16 bits a coordinate are always new.
+class SegmentSet {
+public:
+    explicit SegmentSet(std::size_t segments) {
+        std::size_t size = 16;
+        while (size < 2 * segments)
+            size *= 2;
+        slots_.assign(size, kEmpty);
+        mask_ = size - 1;
+    }
+
+    bool insert(QPoint a, QPoint b) {
+        for (const int v : {a.x(), a.y(), b.x(), b.y()})
+            if (v < -32768 || v > 32767)
+                return true;
+        const auto part = [](int v) { return static_cast<std::uint64_t>(v + 32768); };
+        const std::uint64_t key =
+            part(a.x()) << 48 | part(a.y()) << 32 | part(b.x()) << 16 | part(b.y());
+        if (key == kEmpty)
+            return true;
+        for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 32 & mask_;; i = (i + 1) & mask_) {
+            if (slots_[i] == key)
+                return false;
+            if (slots_[i] == kEmpty) {
+                slots_[i] = key;
+                return true;
+            }
+        }
+    }
+
+private:
+    // The key of a segment from (32767, 32767) to itself, which is always drawn.
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    std::vector<std::uint64_t> slots_;
+    std::size_t mask_ = 0;
+};
+
 } // namespace
 
 void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, double scale,
@@ -269,7 +308,11 @@ void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, 
     StrokeCoverage coverage(left, top, right, bottom, reach);
     if (centres.size() == 1)
         coverage.addSegment(centres[0], centres[0]);
+    // A segment drawn again, as an orbit that comes round the same way does, adds nothing
+    // to the largest coverage: it is drawn once.
+    SegmentSet drawn(centres.size());
     for (std::size_t k = 1; k < centres.size(); ++k)
-        coverage.addSegment(centres[k - 1], centres[k]);
+        if (drawn.insert(points[k - 1], points[k]))
+            coverage.addSegment(centres[k - 1], centres[k]);
     coverage.blend(image, color);
 }

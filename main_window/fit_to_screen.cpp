@@ -2,12 +2,9 @@
 #include "fit_to_screen.h"
 
 #include "design_scale.h"
-#include "ui_fvl_graph.h"
-#include "ui_fvl_help.h"
-#include "ui_fvl_main.h"
+#include "designed_sizes.h"
 
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QScreen>
 
 double fitDesignToScreen() {
@@ -15,9 +12,9 @@ double fitDesignToScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return design::fit();
-    const QSize designed[] = {design::designedSize<Ui::TfFvl, QMainWindow>(),
-                              design::designedSize<Ui::TfFvlG>(),
-                              design::designedSize<Ui::TfFvlH>()};
+    // Read from the layout files as the program was built, not from windows built to read them.
+    const QSize designed[] = {design::kDesignedTfFvl, design::kDesignedTfFvlG,
+                              design::kDesignedTfFvlH};
     design::setFit(
         design::fitFactor(screen->availableGeometry().size(), designed, design::kAssumedFrame));
     return design::fit();

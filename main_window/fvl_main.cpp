@@ -2,6 +2,7 @@
 #include "fvl_main.h"
 
 #include "added_models.h"
+#include "busy_cursor.h"
 #include "design_scale.h"
 #include "edit_start.h"
 #include "fvl_graph.h"
@@ -194,6 +195,7 @@ void TfFvl::runModel() {
         return;
     // A run that fails part-way leaves part of its series: nothing to stand for the next.
     seriesRun_.reset();
+    const BusyCursor busy;
     RunModel(parameters_, Steps, Times, Preys, Predators);
     seriesRun_ = inputs;
 }

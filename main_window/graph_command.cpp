@@ -19,6 +19,11 @@ void TfFvl::btGraphClick(QObject*) {
         stochastic_->graph(*graph_, PlotRun{parameters, Steps, Times, Preys, Predators});
         return;
     }
+    // The same inputs again: the picture drawn, its scale and its description stay.
+    if (graph_->showsRun(parameters, Steps)) {
+        graph_->showModeless();
+        return;
+    }
     graph_->showRun(PlotRun{parameters, Steps, Times, Preys, Predators}, dialogs_);
     const QString phasePlane = phasePlaneDescription(parameters);
     graph_->describePlot(plotDescription(parameters.PreyName, parameters.PredatorName,

@@ -3,13 +3,18 @@
 // windows as start-up makes them on the screen this test runs on.
 
 #include "design_scale.h"
+#include "designed_sizes.h"
 #include "fit_to_screen.h"
 #include "fvl_graph.h"
 #include "fvl_help.h"
 #include "fvl_main.h"
 #include "recording_dialogs.h"
+#include "ui_fvl_graph.h"
+#include "ui_fvl_help.h"
+#include "ui_fvl_main.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -195,6 +200,15 @@ TEST(ThisScreen, EveryWindowOpensWholeAtItsDesignedPlace) {
         EXPECT_EQ(main.width(), 1180);
     }
     design::setFit(1);
+}
+
+// The sizes start-up fits to the screen, read from the layout files as the program was built,
+// are those of windows built from the layouts.
+TEST(DesignedSizes, AreTheSizesOfTheWindowsBuiltFromTheLayouts) {
+    EXPECT_EQ(design::kDesignedTfFvl, (design::designedSize<Ui::TfFvl, QMainWindow>()));
+    EXPECT_EQ(design::kDesignedTfFvlG, design::designedSize<Ui::TfFvlG>());
+    EXPECT_EQ(design::kDesignedTfFvlH, design::designedSize<Ui::TfFvlH>());
+    EXPECT_EQ(design::kDesignedTfFvl, kDesigned[0]);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "phase_plot.h"
 #include "plot.h"
 #include "plot_export.h"
+#include "plot_scene.h"
 #include "windows_fixture.h"
 
 #include <QClipboard>
@@ -13,8 +14,11 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 
 #include <unistd.h>
+
+#include <functional>
 
 namespace {
 
@@ -25,16 +29,16 @@ protected:
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
     // The run of the last Graph command.
-    PlotRun lastRun() const { return graph->run().value(); }
+    SharedRun lastRun() const { return graph->run(); }
 
-    QImage timePlot(const PlotRun& run, std::span<const PlotRun> kept = {}) {
+    QImage timePlot(const SharedRun& run, std::span<const SharedRun> kept = {}) {
         Canvas canvas(1140, 600);
-        graphDrawOver(canvas, graph->plotGeometry(), run, kept);
+        graphDrawOver(canvas, graph->plotGeometry(), *run, kept);
         return canvas.bitmap();
     }
-    QImage phasePlane(const PlotRun& run, std::span<const PlotRun> kept = {}) {
+    QImage phasePlane(const SharedRun& run, std::span<const SharedRun> kept = {}) {
         Canvas canvas(1140, 600);
-        phasePlaneDraw(canvas, graph->plotGeometry(), run, kept);
+        phasePlaneDraw(canvas, graph->plotGeometry(), *run, kept);
         return canvas.bitmap();
     }
 
@@ -94,7 +98,7 @@ TEST_F(GraphWindow, KeptRunsStayUnderTheNextOnesInBothViewsThreeAtMost) {
     EXPECT_FALSE(graph->btClearKept->isEnabled());
     graph->btKeep->click();
     EXPECT_FALSE(graph->btKeep->isEnabled()); // a run is kept once
-    std::vector<PlotRun> kept{lastRun()};
+    std::vector<SharedRun> kept{lastRun()};
     main->edPrey->setText("40");
     main->btGraph->click();
     EXPECT_TRUE(graph->btKeep->isEnabled());
@@ -109,8 +113,8 @@ TEST_F(GraphWindow, KeptRunsStayUnderTheNextOnesInBothViewsThreeAtMost) {
         main->btGraph->click();
     }
     ASSERT_EQ(graph->keptRuns().size(), 3u);
-    EXPECT_EQ(graph->keptRuns()[0].parameters.Prey0, 40); // the oldest gave way
-    EXPECT_EQ(graph->keptRuns()[2].parameters.Prey0, 50);
+    EXPECT_EQ(graph->keptRuns()[0]->parameters.Prey0, 40); // the oldest gave way
+    EXPECT_EQ(graph->keptRuns()[2]->parameters.Prey0, 50);
     kept.erase(kept.begin());
     EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun(), kept));
 
@@ -163,6 +167,75 @@ TEST_F(GraphWindow, TheAccurateSolutionIsDrawnUnderTheRunAndItsDriftStated) {
     graph->cbAccurate->click();
     EXPECT_TRUE(graph->stDrift->isHidden());
     EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun()));
+}
+
+// The plots share the run: the kept run is the run shown, a redraw keeps the accurate
+// solution it made, and a Graph of the same inputs keeps the picture and its description.
+TEST_F(GraphWindow, RunsAreSharedAndTheSameGraphAgainKeepsThePicture) {
+    main->edEndTime->setText("200");
+    main->btGraph->click();
+    const SharedRun shown = graph->run();
+    graph->btKeep->click();
+    ASSERT_EQ(graph->keptRuns().size(), 1u);
+    EXPECT_EQ(graph->keptRuns()[0].get(), shown.get());
+    graph->cbAccurate->click();
+    const SharedRun accurate = graph->scene().accurate;
+    ASSERT_NE(accurate, nullptr);
+    graph->rbPhasePlane->click();
+    graph->rbTimePlot->click();
+    EXPECT_EQ(graph->scene().accurate.get(), accurate.get());
+
+    const QImage picture = graph->plotBitmap();
+    const QString description = graph->imGraph->accessibleDescription();
+    graph->describePlot(QStringLiteral("kept"));
+    main->btGraph->click();
+    EXPECT_EQ(graph->run().get(), shown.get());
+    EXPECT_EQ(graph->scene().accurate.get(), accurate.get());
+    EXPECT_EQ(graph->imGraph->accessibleDescription(), u"kept");
+    EXPECT_EQ(graph->plotBitmap(), picture);
+    EXPECT_FALSE(graph->btKeep->isEnabled()); // still kept
+
+    main->edPrey->setText("40");
+    main->btGraph->click();
+    EXPECT_NE(graph->run().get(), shown.get());
+    EXPECT_EQ(graph->run()->parameters.Prey0, 40);
+    EXPECT_NE(graph->scene().accurate.get(), accurate.get());
+    EXPECT_NE(graph->imGraph->accessibleDescription(), u"kept");
+    EXPECT_TRUE(graph->btKeep->isEnabled());
+}
+
+// Back in a view of the same scene, the picture drawn before comes back; a change of the scene
+// meanwhile (a kept run, the accurate solution, clearing the kept runs) draws it anew.
+TEST_F(GraphWindow, ASwitchBackShowsThePictureOfTheSceneAsItIsNow) {
+    const auto fresh = [this] {
+        Canvas canvas(1140, 600);
+        drawPlotScene(canvas, graph->plotGeometry(), graph->scene());
+        return canvas.bitmap();
+    };
+    main->btGraph->click();
+    const QImage time = graph->plotBitmap();
+    graph->rbPhasePlane->click();
+    const QImage phase = graph->plotBitmap();
+    graph->rbTimePlot->click();
+    EXPECT_EQ(graph->plotBitmap(), time);
+    graph->rbPhasePlane->click();
+    EXPECT_EQ(graph->plotBitmap(), phase);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"keep", [this] { graph->btKeep->click(); }},
+        {"accurate", [this] { graph->cbAccurate->click(); }},
+        {"clear", [this] { graph->btClearKept->click(); }},
+        {"graph", [this] {
+             main->edPrey->setText("40");
+             main->btGraph->click();
+         }}};
+    for (const auto& [name, change] : changes) {
+        change();
+        for (QRadioButton* view : {graph->rbTimePlot, graph->rbPhasePlane}) {
+            view->click();
+            EXPECT_EQ(graph->plotBitmap(), fresh()) << name;
+        }
+    }
 }
 
 TEST_F(GraphWindow, PlotsAreSavedAsPngAtOneAndTwiceAndAsSvg) {

@@ -3,6 +3,7 @@
 // entries that say what differs.
 
 #include "canvas.h"
+#include "curve_columns.h"
 #include "kept_runs.h"
 #include "phase_plot.h"
 #include "plot_runs.h"
@@ -39,11 +40,11 @@ TEST(KeptRuns, KeepThreeAtMostTheOldestGivingWay) {
     for (double prey : {10, 20, 30, 40}) {
         ParameterSet p = kSampleSet;
         p.Prey0 = prey;
-        kept.keep(PlotRun{p, 0, {0}, {prey}, {5}});
+        kept.keep(std::make_shared<const PlotRun>(PlotRun{p, 0, {0}, {prey}, {5}}));
     }
     ASSERT_EQ(kept.runs().size(), kMaxKeptRuns);
-    EXPECT_EQ(kept.runs()[0].parameters.Prey0, 20);
-    EXPECT_EQ(kept.runs()[2].parameters.Prey0, 40);
+    EXPECT_EQ(kept.runs()[0]->parameters.Prey0, 20);
+    EXPECT_EQ(kept.runs()[2]->parameters.Prey0, 40);
     kept.clear();
     EXPECT_TRUE(kept.runs().empty());
 }
@@ -59,9 +60,10 @@ TEST(KeptRuns, WithNoneKeptTheTimePlotIsTheDesignedOne) {
 // A run with faster prey growth, kept, under the sample: paler, dashed and drawn first, on a
 // scale that reaches its higher peaks.
 TEST(KeptRuns, AKeptRunIsDrawnUnderTheNewOneOnAScaleThatCoversBoth) {
-    const PlotRun kept = plotRunOf(withPreyGrowth(kSampleSet, 0.7));
+    const SharedRun kept =
+        std::make_shared<const PlotRun>(plotRunOf(withPreyGrowth(kSampleSet, 0.7)));
     const PlotRun current = plotRunOf(kSampleSet);
-    const double M = std::max(SeriesMax(kept.Preys), SeriesMax(kept.Predators));
+    const double M = std::max(SeriesMax(kept->Preys), SeriesMax(kept->Predators));
     ASSERT_GT(M, SeriesMax(current.Preys));
     Canvas canvas(1140, 600);
     graphDrawOver(canvas, g, current, std::span(&kept, 1));
@@ -99,7 +101,8 @@ TEST(KeptRuns, AKeptRunIsDrawnUnderTheNewOneOnAScaleThatCoversBoth) {
 }
 
 TEST(KeptRuns, AKeptOrbitIsDrawnUnderTheNewOneInThePhasePlane) {
-    const PlotRun kept = plotRunOf(withPreyGrowth(kSampleSet, 0.7));
+    const SharedRun kept =
+        std::make_shared<const PlotRun>(plotRunOf(withPreyGrowth(kSampleSet, 0.7)));
     const PlotRun current = plotRunOf(kSampleSet);
     Canvas canvas(1140, 600);
     phasePlaneDraw(canvas, g, current, std::span(&kept, 1));
@@ -109,8 +112,8 @@ TEST(KeptRuns, AKeptOrbitIsDrawnUnderTheNewOneInThePhasePlane) {
     EXPECT_EQ(orbits[0].pen.style, Canvas::PenStyle::Dash);
     EXPECT_EQ(orbits[1].pen.color, clPurple);
     // The scale covers the kept orbit: the new one starts at (35, 5) on it.
-    const double maxN = SeriesMax(kept.Preys);
-    const double maxP = SeriesMax(kept.Predators);
+    const double maxN = SeriesMax(kept->Preys);
+    const double maxP = SeriesMax(kept->Predators);
     EXPECT_EQ(orbits[1].points.front(),
               QPoint(70 + static_cast<int>(std::nearbyint(1030 * (35 / maxN))),
                      560 - static_cast<int>(std::nearbyint(500 * (5 / maxP)))));
@@ -168,5 +171,84 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   "h=0.5  40 years"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A kept run of a few years is dashed; one of centuries, cycle upon cycle, would lay its dashes
+// over one another: it is drawn solid in its dense colour, paler for each later run, in both
+// views and in its legend.
+struct DenseCase {
+    const char* name;
+    qint32 years;
+    PlotView view;
+    bool dense;
+};
+
+class KeptDensity : public ::testing::TestWithParam<DenseCase> {};
+
+TEST_P(KeptDensity, CenturiesOfCyclesAreDrawnSolidInPalerColoursDecadesDashed) {
+    const DenseCase& c = GetParam();
+    ParameterSet p = kSampleSet;
+    p.Years = c.years;
+    std::vector<SharedRun> kept;
+    for (const double a : {0.6, 0.65, 0.7})
+        kept.push_back(std::make_shared<const PlotRun>(plotRunOf(withPreyGrowth(p, a))));
+    const PlotRun current = plotRunOf(p);
+    Canvas canvas(1140, 600);
+    if (c.view == PlotView::PhasePlane)
+        phasePlaneDraw(canvas, g, current, kept);
+    else
+        graphDrawOver(canvas, g, current, kept);
+    const TColor colors[] = {clPurple, clBlue};
+    const TColor color = colors[c.view == PlotView::PhasePlane ? 0 : 1];
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const Canvas::PenStyle style = c.dense ? Canvas::PenStyle::Solid : keptRunStyle(k);
+        const TColor pen = c.dense ? keptDenseColor(color, k) : paler(color);
+        bool curve = false, sample = false;
+        for (const Canvas::Op& op : canvas.operations()) {
+            if (op.kind != Kind::Polyline || op.pen.color != pen || op.pen.style != style)
+                continue;
+            (op.points.size() > 100 ? curve : sample) = true;
+        }
+        EXPECT_TRUE(curve) << "the curve of kept run " << k;
+        EXPECT_TRUE(sample) << "the legend's sample of kept run " << k;
+    }
+    if (c.dense) {
+        // Lighter for each later run, so that print in grey tells them apart.
+        const auto lightness = [](TColor t) { return redOf(t) + greenOf(t) + blueOf(t); };
+        EXPECT_LT(lightness(keptDenseColor(color, 0)), lightness(keptDenseColor(color, 1)));
+        EXPECT_LT(lightness(keptDenseColor(color, 1)), lightness(keptDenseColor(color, 2)));
+        EXPECT_LT(lightness(paler(color)), lightness(keptDenseColor(color, 0)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, KeptDensity,
+    ::testing::Values(DenseCase{"TwentyYearsTime", 20, PlotView::Time, false},
+                      DenseCase{"TwentyYearsPhase", 20, PlotView::PhasePlane, false},
+                      DenseCase{"TwoHundredYearsTime", 200, PlotView::Time, true},
+                      DenseCase{"TwoHundredYearsPhase", 200, PlotView::PhasePlane, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The time plot's kept curves take the current curves' pixel columns: entry, lowest, highest
+// and exit of each, the same stroke as through every sample.
+TEST(KeptRuns, AKeptCurveIsTheStrokeThroughEverySample) {
+    const PlotRun run = plotRunOf(withPreyGrowth(kSampleSet, 0.7));
+    const double M = 200;
+    Canvas all(1140, 600);
+    all.setPenWidth(2);
+    const CurveMapping place{20,
+                             g.XLeft,
+                             static_cast<double>(g.XRight - g.XLeft),
+                             g.YBottom,
+                             static_cast<double>(g.YBottom - g.YTop),
+                             M};
+    all.MoveTo(place.x(run.Times[0]), place.y(run.Preys[0]));
+    for (std::size_t i = 1; i < run.Times.size(); ++i)
+        all.LineTo(place.x(run.Times[i]), place.y(run.Preys[i]));
+    all.MoveTo(0, 0);
+    const std::vector<QPoint> points = runCurvePoints(g, run, run.Preys, 20, M);
+    ASSERT_EQ(all.operations().size(), 1u);
+    EXPECT_EQ(points, all.operations()[0].points);
+    EXPECT_LT(points.size(), run.Times.size() / 2);
+}
 
 } // namespace

@@ -169,9 +169,10 @@ QImage picture(const Row& row) {
     PlotScene scene;
     scene.view = row.view;
     for (const Kept& kept : row.kept)
-        scene.kept.keep(runOf(row.name, kept.texts, kept.logistic, false));
-    scene.run =
-        runOf(row.name, row.texts, row.logistic, row.alternate, row.saturating, row.harvest);
+        scene.kept.keep(
+            std::make_shared<const PlotRun>(runOf(row.name, kept.texts, kept.logistic, false)));
+    scene.run = std::make_shared<const PlotRun>(
+        runOf(row.name, row.texts, row.logistic, row.alternate, row.saturating, row.harvest));
     if (row.sweep) {
         const PlotRun& run = *scene.run;
         const core::SweepRequest request{.base = modelParameters(run.parameters),

@@ -28,7 +28,7 @@ protected:
         choose(main->mSettingsSeed);
         dialogs.shown.clear();
         main->btGraph->click();
-        return QTest::qWaitFor([this] { return graph->scene().stochastic.has_value(); },
+        return QTest::qWaitFor([this] { return graph->scene().stochastic != nullptr; },
                                kRunTimeoutMs);
     }
 };

@@ -60,7 +60,7 @@ TEST_F(ProposedFileNames, ComeFromTheSpeciesNamesMadeSafe) {
         main->edPredatorName->setText(c.predator);
         main->edPredator->setText(c.predators);
         main->btGraph->click();
-        ASSERT_TRUE(graph->run().has_value());
+        ASSERT_TRUE(graph->run() != nullptr);
         EXPECT_EQ(proposed(graph->acSavePng), c.png);
         EXPECT_EQ(proposed(graph->acExportCsv), c.csv);
     }

@@ -314,7 +314,7 @@ TEST_F(RunControl, StartAndGraphRunWhatThePanelsTextsAskFor) {
         main->edEndTime->setText("6");
 
         main->btGraph->click();
-        ASSERT_TRUE(graph->run().has_value());
+        ASSERT_TRUE(graph->run() != nullptr);
         const PanelRun expected = panelRun(*main);
         EXPECT_EQ(graph->run()->Preys, expected.Preys);
         EXPECT_EQ(graph->run()->Predators, expected.Predators);

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stochastic run against a lean direct method written for the classical model alone: the
+// same engine, the same two draws an event in the same order, the same samples. The ratio of
+// their best times is the goal (at most 1.05); both must give the same run.
+
+#include "core/stochastic_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+
+namespace {
+
+struct Lean {
+    core::Series times, preys, predators;
+    std::int64_t events = 0;
+};
+
+// Gillespie's direct method for a·N, b·P·N, d·N·P and c·P, nothing checked.
+Lean lean(const core::Parameters& p, std::int32_t steps, std::uint64_t seed) {
+    Lean run;
+    std::int64_t N = std::llround(p.N0);
+    std::int64_t P = std::llround(p.P0);
+    run.times.reserve(steps + 1);
+    run.preys.reserve(steps + 1);
+    run.predators.reserve(steps + 1);
+    const auto record = [&](double t) {
+        run.times.push_back(t);
+        run.preys.push_back(static_cast<double>(N));
+        run.predators.push_back(static_cast<double>(P));
+    };
+    record(0);
+    const double step = p.years / static_cast<double>(steps);
+    std::mt19937_64 engine(seed);
+    double t = 0;
+    std::int32_t k = 1;
+    while (k <= steps) {
+        const double n = static_cast<double>(N), q = static_cast<double>(P);
+        const double r0 = p.a * n, r1 = p.b * q * n, r2 = p.d * n * q, r3 = p.c * q;
+        const double sum = r0 + r1 + r2 + r3;
+        const double next = sum > 0 ? t - std::log(1 - core::uniformDraw(engine)) / sum
+                                    : std::numeric_limits<double>::infinity();
+        while (k <= steps && static_cast<double>(k) * step < next)
+            record(static_cast<double>(k++) * step);
+        if (k > steps)
+            break;
+        const double x = core::uniformDraw(engine) * sum;
+        if (x < r0)
+            ++N;
+        else if (x < r0 + r1)
+            --N;
+        else if (x < r0 + r1 + r2)
+            ++P;
+        else
+            --P;
+        t = next;
+        ++run.events;
+    }
+    return run;
+}
+
+template <typename F> double best(int rounds, F&& f) {
+    double shortest = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        shortest = std::min(
+            shortest,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return shortest;
+}
+
+} // namespace
+
+int main() {
+    // A hundred times the sample's animals over 20 years: about 140 000 events.
+    core::Parameters p;
+    p.N0 = 3500;
+    p.P0 = 500;
+    p.a = 0.55;
+    p.b = 0.00026;
+    p.c = 0.84;
+    p.d = 0.00028;
+    p.years = 20;
+    const std::int32_t steps = 20 * 240;
+    bool same = true;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        const core::StochasticRun a = core::runStochastic(p, steps, seed);
+        const Lean b = lean(p, steps, seed);
+        same = same && a.events == b.events && a.Preys == b.preys && a.Predators == b.predators &&
+               a.Times == b.times;
+    }
+    double program = 1e300, floor = 1e300;
+    std::int64_t events = 0;
+    for (int round = 0; round < 15; ++round) {
+        program =
+            std::min(program, best(1, [&] { events = core::runStochastic(p, steps, 1).events; }));
+        floor = std::min(floor, best(1, [&] { lean(p, steps, 1); }));
+    }
+    std::printf("stochastic run / lean direct method: %.3f  (%.2f ms / %.2f ms, %.1f M / %.1f M "
+                "events a second; goal at most 1.05)%s\n",
+                program / floor, program * 1e3, floor * 1e3,
+                static_cast<double>(events) / program / 1e6,
+                static_cast<double>(events) / floor / 1e6, same ? "" : "  THE RUNS DIFFER");
+    return same ? 0 : 1;
+}
