@@ -424,10 +424,13 @@ void TfFvlG::saveWith(const QString& caption, const QString& filter, const QStri
 void TfFvlG::showPrintPreview() {
     if (!scene_.run || dialogs_ == nullptr)
         return;
-    dialogs_->printPreview(tr("Print the plot"), [this](QPrinter& printer) {
-        if (!printPlot(*canvas_, printer))
-            dialogs_->error(tr("Print the plot"), tr("The printer could not be started."));
-    });
+    dialogs_->printPreview(tr("Print the plot"),
+                           [this](QPrinter& printer) {
+                               if (!printPlot(*canvas_, printer))
+                                   dialogs_->error(tr("Print the plot"),
+                                                   tr("The printer could not be started."));
+                           },
+                           {});
 }
 
 void TfFvlG::copyPlot() {
