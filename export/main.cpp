@@ -103,6 +103,8 @@ Output (without any of these, CSV goes to standard output):
   --svg FILE              write the plot as an SVG picture (outlines and text)
   --view time|phase       the plot to write: populations against time (the default), or
                           the phase plane, predators against prey (both species needed)
+  --with-captions         the PNG and SVG carry the graph's title and parameter line
+                          above the plot, as the graph window writes them when asked
   --captions              print the graph's title and parameter line
   --help                  print this text
   --version               print the program's name and version
@@ -405,11 +407,11 @@ int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson
         case ExportOutput::Svg: {
             if (!pictures) {
                 pictures.emplace();
-                pictureModule->draw({run.parameters, run.steps, run.times, run.preys, run.predators,
-                                     request.view, request.pngScale,
-                                     request.output(ExportOutput::Png).has_value(),
-                                     request.output(ExportOutput::Svg).has_value()},
-                                    *pictures);
+                pictureModule->draw(
+                    {run.parameters, run.steps, run.times, run.preys, run.predators, request.view,
+                     request.pngScale, request.output(ExportOutput::Png).has_value(),
+                     request.output(ExportOutput::Svg).has_value(), request.pictureCaptions},
+                    *pictures);
                 if (!pictures->problem.isEmpty()) {
                     std::fprintf(stderr, "%s\n", qPrintable(pictures->problem));
                     return kRunTimeError;

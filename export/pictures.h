@@ -30,6 +30,7 @@ struct PictureRequest {
     PlotView view;
     int pngScale; // 1 or 2
     bool png, svg;
+    bool captions; // the plot under the graph's title and parameter line
 };
 
 struct Pictures {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fvl_graph.h"
 
+#include "captioned_plot.h"
 #include "design_scale.h"
 #include "dialog_service.h"
 #include "drift.h"
@@ -96,19 +97,30 @@ void TfFvlG::createCommands() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    acSavePng = command(tr("Save as PNG…"), QKeySequence::Save, [this] {
+    const auto picture = [this]() -> Canvas& { return pictureCanvas(choices_.pictureCaptions); };
+    acSavePng = command(tr("Save as PNG…"), QKeySequence::Save, [this, picture] {
         saveWith(tr("Save the plot as PNG"), tr("PNG pictures (*.png)"), QStringLiteral("png"),
-                 [this](const QString& file) { return savePlotPng(*canvas_, file, 1); });
+                 [picture](const QString& file) { return savePlotPng(picture(), file, 1); });
     });
-    acSavePng2x = command(tr("Save as PNG, twice as sharp…"), {}, [this] {
+    acSavePng2x = command(tr("Save as PNG, twice as sharp…"), {}, [this, picture] {
         saveWith(tr("Save the plot as PNG, twice as sharp"), tr("PNG pictures (*.png)"),
                  QStringLiteral("png"),
-                 [this](const QString& file) { return savePlotPng(*canvas_, file, 2); });
+                 [picture](const QString& file) { return savePlotPng(picture(), file, 2); });
     });
-    acSaveSvg = command(tr("Save as SVG…"), {}, [this] {
-        saveWith(
-            tr("Save the plot as SVG"), tr("SVG pictures (*.svg)"), QStringLiteral("svg"),
-            [this](const QString& file) { return savePlotSvg(*canvas_, file, stTitle->text()); });
+    acSaveSvg = command(tr("Save as SVG…"), {}, [this, picture] {
+        saveWith(tr("Save the plot as SVG"), tr("SVG pictures (*.svg)"), QStringLiteral("svg"),
+                 [this, picture](const QString& file) {
+                     return savePlotSvg(picture(), file, stTitle->text());
+                 });
+    });
+    acPictureCaptions = new QAction(tr("Title and parameter line in pictures"), this);
+    acPictureCaptions->setCheckable(true);
+    acPictureCaptions->setChecked(choices_.pictureCaptions);
+    acPictureCaptions->setToolTip(tr("PNG and SVG pictures and copies of the plot carry the "
+                                     "title and the parameter line above it."));
+    connect(acPictureCaptions, &QAction::toggled, this, [this](bool on) {
+        choices_.pictureCaptions = on;
+        writeGraphChoices(choices_);
     });
     acExportCsv = command(tr("Export samples as CSV…"), {}, [this] {
         saveWith(tr("Export the samples as CSV"), tr("CSV files (*.csv)"), QStringLiteral("csv"),
@@ -131,12 +143,13 @@ void TfFvlG::createCommands() {
         return line;
     };
     auto* saveMenu = new QMenu(btSave);
-    saveMenu->addActions(
-        {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, separator(), acCopy, acPrint});
+    saveMenu->addActions({acSavePng, acSavePng2x, acSaveSvg, acPictureCaptions, separator(),
+                          acExportCsv, separator(), acCopy, acPrint});
     btSave->setMenu(saveMenu);
     imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
     imGraph->addActions({acKeep, acClearKept, separator(), acSavePng, acSavePng2x, acSaveSvg,
-                         acExportCsv, separator(), acCopy, acPrint});
+                         acPictureCaptions, separator(), acExportCsv, separator(), acCopy,
+                         acPrint});
 
     connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
@@ -424,18 +437,28 @@ void TfFvlG::saveWith(const QString& caption, const QString& filter, const QStri
 void TfFvlG::showPrintPreview() {
     if (!scene_.run || dialogs_ == nullptr)
         return;
-    dialogs_->printPreview(tr("Print the plot"),
-                           [this](QPrinter& printer) {
-                               if (!printPlot(*canvas_, printer))
-                                   dialogs_->error(tr("Print the plot"),
-                                                   tr("The printer could not be started."));
-                           },
-                           {});
+    dialogs_->printPreview(
+        tr("Print the plot"),
+        [this](QPrinter& printer) {
+            if (!printPlot(pictureCanvas(choices_.printCaptions), printer))
+                dialogs_->error(tr("Print the plot"), tr("The printer could not be started."));
+        },
+        {{tr("Title and parameter line"), choices_.printCaptions, [this](bool on) {
+              choices_.printCaptions = on;
+              writeGraphChoices(choices_);
+          }}});
 }
 
 void TfFvlG::copyPlot() {
     if (scene_.run)
-        QGuiApplication::clipboard()->setImage(canvas_->bitmap());
+        QGuiApplication::clipboard()->setImage(pictureCanvas(choices_.pictureCaptions).bitmap());
+}
+
+Canvas& TfFvlG::pictureCanvas(bool captions) {
+    if (!captions)
+        return *canvas_;
+    captioned_ = captionedPlot(*canvas_, stTitle->text(), stLV->text());
+    return *captioned_;
 }
 
 void TfFvlG::FormCreate(QObject*) {

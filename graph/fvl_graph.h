@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "core/sweep.h"
+#include "graph_choices.h"
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_scene.h"
@@ -101,6 +102,9 @@ public:
     QAction* acPrint = nullptr;
     QAction* acKeep = nullptr;
     QAction* acClearKept = nullptr;
+    // Whether PNG, SVG and copied pictures carry the title and the parameter line above the
+    // plot (the print preview has its own choice); remembered.
+    QAction* acPictureCaptions = nullptr;
 
     // The run's samples as fauvelin-export --csv writes them, with the accurate solution's
     // columns while it is shown; in the sweep view the sweep's table as --sweep writes it.
@@ -126,6 +130,9 @@ private:
                   const std::function<QString(const QString&)>& write);
     void showPrintPreview();
     void copyPlot();
+    // The drawing a picture is made of: the plot, or with `captions` the plot under the
+    // title and the parameter line.
+    Canvas& pictureCanvas(bool captions);
     struct SweepJob;
     void finishSweep(SweepJob* job, std::vector<core::SweepPoint> points);
     void showSweepPanel();
@@ -152,8 +159,10 @@ private:
     qint32 YBottom = 0;
     QImage GraphBitmap;
 
-    std::optional<Canvas> canvas_; // the plot bitmap, made from GraphBitmap's size
-    double shownScale_ = 0;        // device pixels per design pixel of the picture shown
+    std::optional<Canvas> canvas_;    // the plot bitmap, made from GraphBitmap's size
+    std::optional<Canvas> captioned_; // the last picture made with captions
+    GraphChoices choices_ = readGraphChoices();
+    double shownScale_ = 0; // device pixels per design pixel of the picture shown
 
     // The layout at the designed window size, in logical pixels: the plot takes what the
     // window grows by, Close keeps its distance from the bottom right corner.

@@ -1255,6 +1255,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>sweep</source>
         <translation>durchlauf</translation>
     </message>
+    <message>
+        <source>Title and parameter line in pictures</source>
+        <translation>Titel und Parameterzeile in Bildern</translation>
+    </message>
+    <message>
+        <source>PNG and SVG pictures and copies of the plot carry the title and the parameter line above it.</source>
+        <translation>PNG- und SVG-Bilder und Kopien des Diagramms tragen den Titel und die Parameterzeile über dem Diagramm.</translation>
+    </message>
+    <message>
+        <source>Title and parameter line</source>
+        <translation>Titel und Parameterzeile</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlH</name>

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the graph window's pictures, paper and samples carry, as the user chooses it, and that
+// the choices are remembered.
+
+#include "windows_fixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+
+namespace {
+
+class GraphChoicesTest : public WindowsTest {
+protected:
+    QTemporaryDir folder;
+
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    static QByteArray contents(const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+    }
+
+    void saveAs(QAction* command, const QString& file) {
+        dialogs.answers.push_back(file);
+        command->trigger();
+    }
+
+    QImage savedPng(const QString& name) {
+        saveAs(graph->acSavePng, path(name));
+        QImage image;
+        image.loadFromData(contents(path(name)), "PNG");
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The page printed from the last print preview, as PDF.
+    QByteArray printed(const QString& name) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(name));
+        dialogs.lastPrint(printer);
+        return contents(path(name));
+    }
+};
+
+// What the export tool writes to its standard output.
+QByteArray exported(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    process.setProcessEnvironment(environment);
+    process.start(FAUVELIN_EXPORT, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+// Rows of the image from `top` that hold a pixel that is not white.
+int inkedRows(const QImage& image, int top, int bottom) {
+    int rows = 0;
+    for (int y = top; y < bottom; ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        rows += inked ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST_F(GraphChoicesTest, PicturesCarryTheTitleAndParameterLineWhenAskedPaperByDefault) {
+    main->btGraph->click();
+    const QImage plot = graph->plotBitmap();
+    // Off for files: the designed picture, byte for byte.
+    EXPECT_FALSE(graph->acPictureCaptions->isChecked());
+    EXPECT_TRUE(graph->btSave->menu()->actions().contains(graph->acPictureCaptions));
+    EXPECT_EQ(savedPng("plain.png"), plot);
+
+    graph->acPictureCaptions->trigger();
+    const QImage captioned = savedPng("captioned.png");
+    ASSERT_EQ(captioned.width(), plot.width());
+    const int band = captioned.height() - plot.height();
+    EXPECT_GE(band, 30);
+    // The plot itself, unchanged, under a band that holds two lines of text.
+    EXPECT_EQ(captioned.copy(0, band, plot.width(), plot.height()), plot);
+    EXPECT_GE(inkedRows(captioned, 0, band), 12);
+    EXPECT_LT(inkedRows(captioned, 0, band), band);
+    EXPECT_EQ(inkedRows(captioned, 0, 4), 0);
+
+    // The export tool writes the same picture when asked.
+    EXPECT_TRUE(exported({"--sample", "--with-captions", "--png", "/dev/stdout"}) ==
+                contents(path("captioned.png")));
+
+    saveAs(graph->acSaveSvg, path("captioned.svg"));
+    const QByteArray svg = contents(path("captioned.svg"));
+    EXPECT_TRUE(svg.contains(">Predator-prey model: lynx and hare.<"));
+    EXPECT_TRUE(svg.contains(">Lotka-Volterra values:  a=0.55  b=0.026  c=0.84  d=0.028<"));
+    QGuiApplication::clipboard()->clear();
+    graph->acCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              captioned);
+
+    // Paper carries them unless the preview's choice is cleared; the bold title brings its face.
+    graph->acPrint->trigger();
+    ASSERT_EQ(dialogs.lastPrintChoices.size(), 1u);
+    EXPECT_EQ(dialogs.lastPrintChoices[0].text, "Title and parameter line");
+    EXPECT_TRUE(dialogs.lastPrintChoices[0].checked);
+    EXPECT_TRUE(printed("captioned.pdf").contains("Bold"));
+    dialogs.lastPrintChoices[0].changed(false);
+    EXPECT_FALSE(printed("plain.pdf").contains("Bold"));
+
+    // Both choices stay for the next session.
+    TfFvlG next;
+    EXPECT_TRUE(next.acPictureCaptions->isChecked());
+    next.showRun(*graph->run(), dialogs);
+    next.acPrint->trigger();
+    EXPECT_FALSE(dialogs.lastPrintChoices.at(0).checked);
+}
+
+} // namespace
