@@ -6,6 +6,7 @@
 #include "dialog_service.h"
 #include "drift.h"
 #include "drift_text.h"
+#include "parameters.h"
 #include "phase_plot.h"
 #include "plot_export.h"
 #include "plot_print.h"
@@ -15,6 +16,7 @@
 #include "whole_file.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -132,6 +134,7 @@ void TfFvlG::createCommands() {
                                                    .arg(file, reason);
                  });
     });
+    createCsvChoices();
     acCopy = command(tr("Copy"), QKeySequence::Copy, [this] { copyPlot(); });
     acPrint = command(tr("Print…"), QKeySequence::Print, [this] { showPrintPreview(); });
     acKeep = command(tr("Keep this run"), {}, [this] { keepRun(); });
@@ -144,12 +147,12 @@ void TfFvlG::createCommands() {
     };
     auto* saveMenu = new QMenu(btSave);
     saveMenu->addActions({acSavePng, acSavePng2x, acSaveSvg, acPictureCaptions, separator(),
-                          acExportCsv, separator(), acCopy, acPrint});
+                          acExportCsv, csvChoices->menuAction(), separator(), acCopy, acPrint});
     btSave->setMenu(saveMenu);
     imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
     imGraph->addActions({acKeep, acClearKept, separator(), acSavePng, acSavePng2x, acSaveSvg,
-                         acPictureCaptions, separator(), acExportCsv, separator(), acCopy,
-                         acPrint});
+                         acPictureCaptions, separator(), acExportCsv, csvChoices->menuAction(),
+                         separator(), acCopy, acPrint});
 
     connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
@@ -167,6 +170,35 @@ void TfFvlG::createCommands() {
     cbAccurate->setToolTip(
         tr("Draws an accurate solution of the same equations, thin, dashed and dark grey over "
            "the Euler run, and says how far the Euler run drifts from it."));
+}
+
+void TfFvlG::createCsvChoices() {
+    csvChoices = new QMenu(tr("CSV choices"), this);
+    auto* rows = new QActionGroup(this);
+    const auto choice = [this](const QString& text, bool checked, bool GraphChoices::*field) {
+        QAction* action = csvChoices->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        connect(action, &QAction::toggled, this, [this, field](bool on) {
+            choices_.*field = on;
+            writeGraphChoices(choices_);
+        });
+        return action;
+    };
+    acCsvEverySample = csvChoices->addAction(tr("Every sample"));
+    acCsvEverySample->setCheckable(true);
+    acCsvEverySample->setChecked(!choices_.csvYearly);
+    acCsvYearly = choice(tr("One row a year"), choices_.csvYearly, &GraphChoices::csvYearly);
+    rows->addAction(acCsvEverySample);
+    rows->addAction(acCsvYearly);
+    csvChoices->addSeparator();
+    acCsvSpeciesNames = choice(tr("Species names as column names"), choices_.csvSpeciesNames,
+                               &GraphChoices::csvSpeciesNames);
+    acCsvLocal =
+        choice(tr("For spreadsheets in my language"), choices_.csvLocal, &GraphChoices::csvLocal);
+    acCsvLocal->setToolTip(tr("Semicolons between the columns and a decimal comma, where your "
+                              "language writes numbers with a decimal comma."));
+    csvChoices->setToolTipsVisible(true);
 }
 
 TfFvlG::~TfFvlG() {
@@ -398,7 +430,15 @@ QByteArray TfFvlG::runCsvBytes() {
     if (!scene_.run)
         return {};
     const PlotRun& run = *scene_.run;
-    return runCsv(run.Times, run.Preys, run.Predators, 1, reference());
+    RunCsvOptions options;
+    options.every = choices_.csvYearly ? kSamplesPerYear : 1;
+    if (choices_.csvSpeciesNames) {
+        options.preyColumn = run.parameters.PreyName;
+        options.predatorColumn = run.parameters.PredatorName;
+    }
+    if (choices_.csvLocal)
+        options = forSpreadsheetsIn(options, QLocale());
+    return runCsv(run.Times, run.Preys, run.Predators, options, reference());
 }
 
 QString TfFvlG::proposedFileName(const QString& suffix) const {

@@ -26,6 +26,7 @@
 
 class DialogService;
 class QAction;
+class QMenu;
 class QProgressDialog;
 class QRadioButton;
 class QTimer;
@@ -105,9 +106,16 @@ public:
     // Whether PNG, SVG and copied pictures carry the title and the parameter line above the
     // plot (the print preview has its own choice); remembered.
     QAction* acPictureCaptions = nullptr;
+    // The CSV choices, in a menu of their own after Export samples as CSV; remembered.
+    QMenu* csvChoices = nullptr;
+    QAction* acCsvEverySample = nullptr;
+    QAction* acCsvYearly = nullptr;
+    QAction* acCsvSpeciesNames = nullptr;
+    QAction* acCsvLocal = nullptr;
 
-    // The run's samples as fauvelin-export --csv writes them, with the accurate solution's
-    // columns while it is shown; in the sweep view the sweep's table as --sweep writes it.
+    // The run's samples as fauvelin-export --csv writes them (unless the CSV choices say
+    // otherwise), with the accurate solution's columns while it is shown; in the sweep view the
+    // sweep's table as --sweep writes it.
     QByteArray runCsvBytes();
     // The file name the save dialog proposes: the species' names and the view.
     QString proposedFileName(const QString& suffix) const;
@@ -122,6 +130,7 @@ private:
     void showPicture();
     void fitBottomRow();
     void createCommands();
+    void createCsvChoices();
     void redraw();
     void updateControls();
     void updateSaveCommands();

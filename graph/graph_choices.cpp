@@ -9,6 +9,9 @@ namespace {
 
 const QString kPictureCaptions = QStringLiteral("graph/pictureCaptions");
 const QString kPrintCaptions = QStringLiteral("graph/printCaptions");
+const QString kCsvYearly = QStringLiteral("graph/csvYearly");
+const QString kCsvSpeciesNames = QStringLiteral("graph/csvSpeciesNames");
+const QString kCsvLocal = QStringLiteral("graph/csvLocal");
 
 } // namespace
 
@@ -17,6 +20,9 @@ GraphChoices readGraphChoices() {
     GraphChoices choices;
     choices.pictureCaptions = settings.value(kPictureCaptions, choices.pictureCaptions).toBool();
     choices.printCaptions = settings.value(kPrintCaptions, choices.printCaptions).toBool();
+    choices.csvYearly = settings.value(kCsvYearly, choices.csvYearly).toBool();
+    choices.csvSpeciesNames = settings.value(kCsvSpeciesNames, choices.csvSpeciesNames).toBool();
+    choices.csvLocal = settings.value(kCsvLocal, choices.csvLocal).toBool();
     return choices;
 }
 
@@ -24,4 +30,7 @@ void writeGraphChoices(const GraphChoices& choices) {
     QSettings settings = programSettings();
     settings.setValue(kPictureCaptions, choices.pictureCaptions);
     settings.setValue(kPrintCaptions, choices.printCaptions);
+    settings.setValue(kCsvYearly, choices.csvYearly);
+    settings.setValue(kCsvSpeciesNames, choices.csvSpeciesNames);
+    settings.setValue(kCsvLocal, choices.csvLocal);
 }

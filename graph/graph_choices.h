@@ -6,6 +6,12 @@
 struct GraphChoices {
     bool pictureCaptions = false; // PNG, SVG and copies carry the title and parameter line
     bool printCaptions = true;    // and so does the paper
+    // The run's CSV from the window: every sample or a row a year, the population columns named
+    // "prey" and "predator" or after the species, and the export tool's format or one for
+    // spreadsheets in the user's language.
+    bool csvYearly = false;
+    bool csvSpeciesNames = false;
+    bool csvLocal = false;
 };
 
 GraphChoices readGraphChoices();

@@ -1267,6 +1267,30 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Title and parameter line</source>
         <translation>Titel und Parameterzeile</translation>
     </message>
+    <message>
+        <source>CSV choices</source>
+        <translation>CSV-Optionen</translation>
+    </message>
+    <message>
+        <source>Every sample</source>
+        <translation>Jeder Wert</translation>
+    </message>
+    <message>
+        <source>One row a year</source>
+        <translation>Eine Zeile pro Jahr</translation>
+    </message>
+    <message>
+        <source>Species names as column names</source>
+        <translation>Artnamen als Spaltennamen</translation>
+    </message>
+    <message>
+        <source>For spreadsheets in my language</source>
+        <translation>Für Tabellenkalkulationen in meiner Sprache</translation>
+    </message>
+    <message>
+        <source>Semicolons between the columns and a decimal comma, where your language writes numbers with a decimal comma.</source>
+        <translation>Semikolons zwischen den Spalten und ein Dezimalkomma, wo Ihre Sprache Zahlen mit Dezimalkomma schreibt.</translation>
+    </message>
 </context>
 <context>
     <name>TfFvlH</name>

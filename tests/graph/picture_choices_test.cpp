@@ -2,6 +2,7 @@
 // What the graph window's pictures, paper and samples carry, as the user chooses it, and that
 // the choices are remembered.
 
+#include "locale_scope.h"
 #include "windows_fixture.h"
 
 #include <QClipboard>
@@ -115,6 +116,70 @@ TEST_F(GraphChoicesTest, PicturesCarryTheTitleAndParameterLineWhenAskedPaperByDe
     next.showRun(*graph->run(), dialogs);
     next.acPrint->trigger();
     EXPECT_FALSE(dialogs.lastPrintChoices.at(0).checked);
+}
+
+// The CSV as a spreadsheet in German reads it: semicolons between the cells, decimal commas.
+QByteArray inGerman(QByteArray csv) {
+    csv.replace(',', ';');
+    csv.replace('.', ',');
+    return csv;
+}
+
+// The CSV with its header line replaced.
+QByteArray withHeader(const QByteArray& csv, const QByteArray& header) {
+    return header + '\n' + csv.mid(csv.indexOf('\n') + 1);
+}
+
+TEST_F(GraphChoicesTest, SamplesAreExportedAsChosenAndByDefaultAsTheExportToolWritesThem) {
+    main->btGraph->click();
+    const QByteArray designed = exported({"--sample", "--csv", "/dev/stdout"});
+    const QByteArray yearly = exported({"--sample", "--every", "240", "--csv", "/dev/stdout"});
+    ASSERT_EQ(yearly.count('\n'), 22); // the header and the years 0 to 20
+    EXPECT_FALSE(graph->acCsvYearly->isChecked());
+    EXPECT_TRUE(graph->acCsvEverySample->isChecked());
+    EXPECT_TRUE(graph->btSave->menu()->actions().contains(graph->csvChoices->menuAction()));
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct {
+        const char* what;
+        bool yearly, names, local;
+        QLocale locale;
+        QByteArray expected;
+    } cases[] = {
+        {"designed", false, false, false, german, designed},
+        {"yearly", true, false, false, german, yearly},
+        {"species names", false, true, false, english, withHeader(designed, "t,hare,lynx")},
+        {"my language, a decimal comma", false, false, true, german, inGerman(designed)},
+        {"my language, a decimal point", false, false, true, english, designed},
+        {"all three", true, true, true, german, inGerman(withHeader(yearly, "t,hare,lynx"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LocaleScope locale(c.locale);
+        (c.yearly ? graph->acCsvYearly : graph->acCsvEverySample)->setChecked(true);
+        graph->acCsvSpeciesNames->setChecked(c.names);
+        graph->acCsvLocal->setChecked(c.local);
+        saveAs(graph->acExportCsv, path("run.csv"));
+        const QByteArray written = contents(path("run.csv"));
+        EXPECT_EQ(written.left(60).toStdString(), c.expected.left(60).toStdString());
+        EXPECT_TRUE(written == c.expected);
+    }
+
+    // The choices stay for the next session.
+    TfFvlG next;
+    EXPECT_TRUE(next.acCsvYearly->isChecked());
+    EXPECT_FALSE(next.acCsvEverySample->isChecked());
+    EXPECT_TRUE(next.acCsvSpeciesNames->isChecked());
+    EXPECT_TRUE(next.acCsvLocal->isChecked());
+
+    // A name with a separator or a quotation mark stays one cell.
+    main->edPreyName->setText("Hase \"grau\", klein");
+    main->btGraph->click();
+    graph->acCsvLocal->setChecked(false);
+    saveAs(graph->acExportCsv, path("quoted.csv"));
+    EXPECT_TRUE(contents(path("quoted.csv")).startsWith("t,\"Hase \"\"grau\"\", klein\",lynx\n"))
+        << contents(path("quoted.csv")).left(40).toStdString();
 }
 
 } // namespace
