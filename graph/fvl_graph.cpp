@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -69,7 +70,15 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                            "one parameter of the model: where the run settles and where it "
                            "cycles."));
     setTabOrder(cbAccurate, rbSweep);
+    cbFitOrbit = new QCheckBox(tr("Fit the orbit"), this);
+    cbFitOrbit->setObjectName(QStringLiteral("cbFitOrbit"));
+    cbFitOrbit->setToolTip(tr("Shows the phase plane zoomed to the extent of its orbits: an axis "
+                              "then need not start at 0, and its title says where it starts."));
+    cbFitOrbit->resize(cbFitOrbit->sizeHint());
+    cbFitOrbit->setChecked(choices_.fitOrbit);
+    scene_.fitOrbit = choices_.fitOrbit;
     fitBottomRow();
+    placeFitOrbit();
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
@@ -167,6 +176,7 @@ void TfFvlG::createCommands() {
     }
     connect(rbSweep, &QRadioButton::clicked, this, [this] { showSweepPanel(); });
     connect(cbAccurate, &QCheckBox::toggled, this, [this](bool on) { setShowAccurate(on); });
+    connect(cbFitOrbit, &QCheckBox::toggled, this, [this](bool on) { setFitOrbit(on); });
     cbAccurate->setToolTip(
         tr("Draws an accurate solution of the same equations, thin, dashed and dark grey over "
            "the Euler run, and says how far the Euler run drifts from it."));
@@ -331,6 +341,19 @@ void TfFvlG::setShowAccurate(bool on) {
     redraw();
 }
 
+void TfFvlG::setFitOrbit(bool on) {
+    {
+        const QSignalBlocker blocker(cbFitOrbit);
+        cbFitOrbit->setChecked(on);
+    }
+    if (on == scene_.fitOrbit)
+        return;
+    scene_.fitOrbit = on;
+    choices_.fitOrbit = on;
+    writeGraphChoices(choices_);
+    redraw();
+}
+
 const ReferenceSolution* TfFvlG::reference() {
     if (!showAccurate_ || !scene_.run)
         return nullptr;
@@ -410,6 +433,7 @@ void TfFvlG::updateControls() {
             ->setChecked(true);
     }
     rbSweep->setEnabled(scene_.run.has_value());
+    cbFitOrbit->setVisible(shown == PlotView::PhasePlane);
     updateSaveCommands();
 }
 
@@ -578,6 +602,14 @@ void TfFvlG::fitBottomRow() {
     btClose->setGeometry(closeX, btClose->y(), closeWidth, btClose->height());
 }
 
+// At the right of the title's row, its right edge with the plot's.
+void TfFvlG::placeFitOrbit() {
+    if (cbFitOrbit == nullptr)
+        return;
+    cbFitOrbit->move(imGraph->geometry().right() + 1 - cbFitOrbit->width(),
+                     stTitle->y() + (stTitle->height() - cbFitOrbit->height()) / 2);
+}
+
 double TfFvlG::plotScale() const {
     const QSize growth = size() - laidOutSize_;
     const double across =
@@ -628,4 +660,5 @@ void TfFvlG::showPicture() {
     imGraph->resize(static_cast<int>(std::ceil(shown.width() - 1e-9)),
                     static_cast<int>(std::ceil(shown.height() - 1e-9)));
     shownScale_ = scale;
+    placeFitOrbit();
 }

@@ -26,6 +26,7 @@
 
 class DialogService;
 class QAction;
+class QCheckBox;
 class QMenu;
 class QProgressDialog;
 class QRadioButton;
@@ -84,6 +85,10 @@ public:
 
     // The sweep view's choice, right of the designed controls of the bottom row, and its panel.
     QRadioButton* rbSweep = nullptr;
+    // "Fit the orbit", at the right of the title's row while the phase plane is shown;
+    // remembered.
+    QCheckBox* cbFitOrbit = nullptr;
+    void setFitOrbit(bool on);
     SweepPanel* sweepPanel() const { return sweepPanel_; }
     // Runs a sweep over the run's model off the user-interface thread, with a progress dialog
     // whose Cancel stops it; the result is shown in the sweep view. An earlier sweep still
@@ -129,6 +134,7 @@ protected:
 private:
     void showPicture();
     void fitBottomRow();
+    void placeFitOrbit();
     void createCommands();
     void createCsvChoices();
     void redraw();

@@ -12,6 +12,7 @@ const QString kPrintCaptions = QStringLiteral("graph/printCaptions");
 const QString kCsvYearly = QStringLiteral("graph/csvYearly");
 const QString kCsvSpeciesNames = QStringLiteral("graph/csvSpeciesNames");
 const QString kCsvLocal = QStringLiteral("graph/csvLocal");
+const QString kFitOrbit = QStringLiteral("graph/fitOrbit");
 
 } // namespace
 
@@ -23,6 +24,7 @@ GraphChoices readGraphChoices() {
     choices.csvYearly = settings.value(kCsvYearly, choices.csvYearly).toBool();
     choices.csvSpeciesNames = settings.value(kCsvSpeciesNames, choices.csvSpeciesNames).toBool();
     choices.csvLocal = settings.value(kCsvLocal, choices.csvLocal).toBool();
+    choices.fitOrbit = settings.value(kFitOrbit, choices.fitOrbit).toBool();
     return choices;
 }
 
@@ -33,4 +35,5 @@ void writeGraphChoices(const GraphChoices& choices) {
     settings.setValue(kCsvYearly, choices.csvYearly);
     settings.setValue(kCsvSpeciesNames, choices.csvSpeciesNames);
     settings.setValue(kCsvLocal, choices.csvLocal);
+    settings.setValue(kFitOrbit, choices.fitOrbit);
 }

@@ -12,6 +12,7 @@ struct GraphChoices {
     bool csvYearly = false;
     bool csvSpeciesNames = false;
     bool csvLocal = false;
+    bool fitOrbit = false; // the phase plane zoomed to its orbits
 };
 
 GraphChoices readGraphChoices();

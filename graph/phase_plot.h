@@ -16,10 +16,18 @@ bool hasPhasePlane(const PlotRun& run);
 // Where a phase plane of the current run puts the values N and P, the scale covering the
 // current run, the kept runs with a phase plane, and the marked equilibrium.
 struct PhaseScale {
-    double N = 1; // the prey at XRight
-    double P = 1; // the predators at YTop
+    double N = 1;  // the prey at XRight
+    double P = 1;  // the predators at YTop
+    double N0 = 0; // the prey at XLeft
+    double P0 = 0; // the predators at YBottom
 };
 PhaseScale phaseScale(const PlotRun& current, std::span<const PlotRun> kept);
+
+// The scale fitted to what it covers ("Fit the orbit"): each axis starts at the smallest value
+// of the runs, the reference and the equilibrium on it, rounded down to a multiple of the tick
+// step of its range (axis_ticks.h), or at 0 where that is not above 0.
+PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const PlotRun> kept,
+                            const PlotRun* reference);
 
 // The pixel of (N, P) on that scale.
 QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double N, double P);
@@ -34,5 +42,8 @@ QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double 
 // accurate solution of the current run) is drawn thin, dashed and dark grey over the current
 // orbit, with its legend entry, the
 // scale covering it too.
+// With `fitOrbit` the plane is drawn on the fitted scale: an axis that does not start at 0 is
+// broken near the origin and its title says where it starts.
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
-                    std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr);
+                    std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr,
+                    bool fitOrbit = false);

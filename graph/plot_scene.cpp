@@ -27,7 +27,7 @@ void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene
     }
     const PlotRun* accurate = scene.accurate ? &*scene.accurate : nullptr;
     if (view == PlotView::PhasePlane)
-        phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate);
+        phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate, scene.fitOrbit);
     else
         graphDrawOver(canvas, g, *scene.run, scene.kept.runs(), accurate);
 }

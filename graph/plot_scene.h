@@ -23,6 +23,8 @@ struct PlotScene {
     std::optional<PlotRun> accurate; // the accurate solution of `run`, on its sample times
     // A sweep of one of the run's parameters, drawn in the sweep view.
     std::optional<SweepPlot> sweep;
+    // The phase plane zoomed to the extent of its orbits, the axes then not starting at 0.
+    bool fitOrbit = false;
     // Observed data, once a plot shows them, join the scene here.
 };
 

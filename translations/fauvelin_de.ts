@@ -460,6 +460,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>; a limit cycle above K = %1</source>
         <translation>; ein Grenzzyklus oberhalb von K = %1</translation>
     </message>
+    <message>
+        <source>%1 (P), axis from %2</source>
+        <translation>%1 (P), Achse ab %2</translation>
+    </message>
+    <message>
+        <source>%1 (N), axis from %2</source>
+        <translation>%1 (N), Achse ab %2</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -1290,6 +1298,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Semicolons between the columns and a decimal comma, where your language writes numbers with a decimal comma.</source>
         <translation>Semikolons zwischen den Spalten und ein Dezimalkomma, wo Ihre Sprache Zahlen mit Dezimalkomma schreibt.</translation>
+    </message>
+    <message>
+        <source>Fit the orbit</source>
+        <translation>Bahn einpassen</translation>
+    </message>
+    <message>
+        <source>Shows the phase plane zoomed to the extent of its orbits: an axis then need not start at 0, and its title says where it starts.</source>
+        <translation>Zeigt die Phasenebene auf die Ausdehnung ihrer Bahnen vergrößert: Eine Achse beginnt dann nicht unbedingt bei 0, und ihr Titel sagt, wo sie beginnt.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // the choices are remembered.
 
 #include "locale_scope.h"
+#include "phase_plot.h"
 #include "windows_fixture.h"
 
 #include <QClipboard>
@@ -180,6 +181,62 @@ TEST_F(GraphChoicesTest, SamplesAreExportedAsChosenAndByDefaultAsTheExportToolWr
     saveAs(graph->acExportCsv, path("quoted.csv"));
     EXPECT_TRUE(contents(path("quoted.csv")).startsWith("t,\"Hase \"\"grau\"\", klein\",lynx\n"))
         << contents(path("quoted.csv")).left(40).toStdString();
+}
+
+// The texts a drawing writes.
+QStringList textsOf(const Canvas& canvas) {
+    QStringList texts;
+    for (const Canvas::Op& op : canvas.operations())
+        if (op.kind == Canvas::Kind::Text)
+            texts << op.text;
+    return texts;
+}
+
+TEST_F(GraphChoicesTest, FitTheOrbitZoomsThePhasePlaneToAnOrbitFarFromTheOrigin) {
+    // Hidden in the time plot, off by default: the designed phase plane.
+    main->btGraph->click();
+    EXPECT_TRUE(graph->cbFitOrbit->isHidden());
+    graph->rbPhasePlane->click();
+    EXPECT_FALSE(graph->cbFitOrbit->isHidden());
+    EXPECT_FALSE(graph->cbFitOrbit->isChecked());
+    const PlotGeometry g = graph->plotGeometry();
+    const auto draw = [&](bool fit) {
+        Canvas canvas(g.GraphWidth, g.GraphHeight);
+        phasePlaneDraw(canvas, g, *graph->run(), {}, nullptr, fit);
+        return canvas;
+    };
+    EXPECT_EQ(graph->plotBitmap(), draw(false).bitmap());
+    // The sample's orbit comes near the origin: fitted, its axes still start at 0.
+    graph->cbFitOrbit->click();
+    EXPECT_EQ(graph->plotBitmap(), draw(false).bitmap());
+
+    // A small orbit round the equilibrium (30, 21.15).
+    main->edPrey->setText("36");
+    main->edPredator->setText("21.153846153846153");
+    main->btGraph->click();
+    const PhaseScale fitted = fittedPhaseScale(*graph->run(), {}, nullptr);
+    EXPECT_EQ(fitted.N0, 20);
+    EXPECT_EQ(fitted.P0, 10);
+    Canvas zoomed = draw(true);
+    EXPECT_EQ(graph->plotBitmap(), zoomed.bitmap());
+    EXPECT_NE(graph->plotBitmap(), draw(false).bitmap());
+    // The orbit spans most of each axis, and the axes' titles say where they start.
+    const auto [fewestPrey, mostPrey] =
+        std::minmax_element(graph->run()->Preys.begin(), graph->run()->Preys.end());
+    const QPoint left = phasePoint(g, fitted, *fewestPrey, 0);
+    const QPoint right = phasePoint(g, fitted, *mostPrey, 0);
+    EXPECT_GT(right.x() - left.x(), (g.XRight - g.XLeft) / 2);
+    const QStringList texts = textsOf(zoomed);
+    EXPECT_TRUE(texts.contains("hare (N), axis from 20")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("lynx (P), axis from 10")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("30")); // a tick of the prey axis at the program's step of 10
+    EXPECT_FALSE(textsOf(draw(false)).contains("hare (N), axis from 20"));
+
+    // The choice stays for the next session; cleared, the designed plane comes back.
+    TfFvlG next;
+    EXPECT_TRUE(next.cbFitOrbit->isChecked());
+    graph->cbFitOrbit->click();
+    EXPECT_EQ(graph->plotBitmap(), draw(false).bitmap());
 }
 
 } // namespace
