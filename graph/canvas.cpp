@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -318,8 +319,9 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
     const QFont font = canvasFont(scale);
     const QFontMetrics metrics(font);
     painter.setFont(font);
-    const QFont boldFont = canvasFont(scale, true);
-    const QFontMetrics boldMetrics(boldFont);
+    // Made at the first bold text: loading a face costs a plot without one its time.
+    std::optional<QFont> boldFont;
+    std::optional<QFontMetrics> boldMetrics;
     for (std::size_t i = from; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
         if (isSmooth(op)) {
@@ -354,9 +356,13 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
         case Kind::Text: {
             const int left = static_cast<int>(std::lround(op.points[0].x() * scale));
             const int top = static_cast<int>(std::lround(op.points[0].y() * scale));
-            const QFontMetrics& face = op.bold ? boldMetrics : metrics;
+            if (op.bold && !boldFont) {
+                boldFont = canvasFont(scale, true);
+                boldMetrics.emplace(*boldFont);
+            }
+            const QFontMetrics& face = op.bold ? *boldMetrics : metrics;
             if (op.bold)
-                painter.setFont(boldFont);
+                painter.setFont(*boldFont);
             painter.fillRect(QRect(left, top, face.horizontalAdvance(op.text), face.height()),
                              toQColor(op.brush));
             painter.setPen(toQColor(op.font));
