@@ -69,7 +69,8 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
     QCommandLineParser parser;
     for (const EditOption& edit : kEditOptions)
         parser.addOption(QCommandLineOption(option(edit.name), {}, QStringLiteral("text")));
-    for (const char* flag : {"logistic", "alternate", "sample", "reference", "help", "version"})
+    for (const char* flag :
+         {"logistic", "alternate", "sample", "reference", "with-captions", "help", "version"})
         parser.addOption(QCommandLineOption(option(flag)));
     for (const char* name : {"every", "stochastic", "open", "title", "note", "interval", "view",
                              "scale", "sweep", "transient", "seeds"})
@@ -160,6 +161,7 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
         if (parser.isSet(option(name)))
             *field = parser.value(option(name));
     request.reference = parser.isSet(QStringLiteral("reference"));
+    request.pictureCaptions = parser.isSet(QStringLiteral("with-captions"));
     if (parser.isSet(QStringLiteral("seeds"))) {
         bool ok = false;
         const int seeds = parser.value(QStringLiteral("seeds")).toInt(&ok);

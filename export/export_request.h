@@ -71,6 +71,7 @@ struct ExportRequest {
     qsizetype every = 1;
     PlotView view = PlotView::Time;
     int pngScale = 1;
+    bool pictureCaptions = false; // --with-captions: the pictures under the title and line
 
     // The file of an output asked for, else nothing.
     std::optional<QString> output(ExportOutput output) const;

@@ -106,6 +106,8 @@ Output (without any of these, CSV goes to standard output):
   --view time|phase|sweep|seeds  the plot to write: populations against time (the
                           default), the phase plane, predators against prey (both species
                           needed), the sweep (with --sweep) or the seeds (with --seeds)
+  --with-captions         the PNG and SVG carry the graph's title and parameter line
+                          above the plot, as the graph window writes them when asked
   --captions              print the graph's title and parameter line
   --help                  print this text
   --version               print the program's name and version
@@ -419,7 +421,8 @@ int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson
                      request.output(ExportOutput::Svg).has_value(),
                      run.sweep ? &*run.sweep : nullptr,
                      request.sweep ? request.sweep->parameter : core::SweptParameter{},
-                     run.seeds ? &*run.seeds : nullptr, request.stochasticSeed.value_or(0)},
+                     run.seeds ? &*run.seeds : nullptr, request.stochasticSeed.value_or(0),
+                     request.pictureCaptions},
                     *pictures);
                 if (!pictures->problem.isEmpty()) {
                     std::fprintf(stderr, "%s\n", qPrintable(pictures->problem));

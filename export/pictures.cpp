@@ -2,6 +2,7 @@
 #include "pictures.h"
 
 #include "canvas.h"
+#include "captioned_plot.h"
 #include "captions.h"
 #include "plot.h"
 #include "plot_export.h"
@@ -32,8 +33,12 @@ void draw(const PictureRequest& r, Pictures& pictures) {
             "PhasePlot", "A run with a single species has no phase plane.");
         return;
     }
-    Canvas canvas(geometry.GraphWidth, geometry.GraphHeight);
-    drawPlotScene(canvas, geometry, scene);
+    Canvas plot(geometry.GraphWidth, geometry.GraphHeight);
+    drawPlotScene(plot, geometry, scene);
+    std::optional<Canvas> captioned;
+    if (r.captions)
+        captioned = captionedPlot(plot, graphTitle(r.parameters), parameterLine(r.parameters));
+    Canvas& canvas = captioned ? *captioned : plot;
     if (r.png)
         pictures.png = plotPng(canvas, r.pngScale);
     if (r.svg)

@@ -39,6 +39,7 @@ struct PictureRequest {
     core::SweptParameter swept{};
     const core::SeedsResult* seeds = nullptr;
     quint64 firstSeed = 0;
+    bool captions; // the plot under the graph's title and parameter line
 };
 
 struct Pictures {

@@ -109,10 +109,10 @@ struct ValueTick {
     int position;
 };
 
-// The ticks k·T, k = 1, 2, ..., at their distance from the value 0 on the scale 0..M of
-// `length` pixels, as long as the value stays below M + T, the distance within `reach` pixels
-// and k within 100.
-std::vector<ValueTick> exactTicks(double M, double T, double length, int reach) {
+// The ticks origin + k·T, k = 1, 2, ..., at their distance from the origin on a scale of the
+// range M of `length` pixels, as long as k·T stays below M + T, the distance within `reach`
+// pixels and k within 100.
+std::vector<ValueTick> exactTicks(double M, double T, double length, int reach, double origin) {
     std::vector<ValueTick> ticks;
     for (int k = 1; k <= 100; ++k) {
         const double v = k * T;
@@ -123,7 +123,7 @@ std::vector<ValueTick> exactTicks(double M, double T, double length, int reach) 
             offset = (v / M) * length;
         if (plotPixel(offset) > reach)
             break;
-        ticks.push_back({v, plotPixel(offset)});
+        ticks.push_back({origin + v, plotPixel(offset)});
     }
     return ticks;
 }
@@ -186,14 +186,14 @@ QString compactNumber(double value, int digits) {
 }
 
 void drawValueTicks(Canvas& canvas, double M, qint32 xLeft, qint32 yTop, qint32 yBottom,
-                    bool designed) {
-    const Scale scale = scaleOf(M);
+                    bool designed, double origin) {
+    const Scale scale = scaleOf(M - origin);
     const double T = scale.step;
     if (T == 0)
         return;
     std::vector<ValueTick> ticks;
     const double height = yBottom - yTop;
-    if (designed && M >= 9.5) {
+    if (designed && M >= 9.5 && origin == 0) {
         // In doubles, which hold every product of the tick walk exactly as long as the values
         // fit 32-bit integers, and stay finite beyond.
         const double roundM = roundHalfEven(M);
@@ -209,7 +209,8 @@ void drawValueTicks(Canvas& canvas, double M, qint32 xLeft, qint32 yTop, qint32 
                 ticks.push_back({v, yBottom - plotPixel(offset)});
         }
     } else {
-        for (const ValueTick& tick : exactTicks(M, T, height, yBottom - kTopCutOff - 1))
+        for (const ValueTick& tick :
+             exactTicks(M - origin, T, height, yBottom - kTopCutOff - 1, origin))
             ticks.push_back({tick.value, yBottom - tick.position});
     }
 
@@ -241,12 +242,13 @@ void drawValueTicks(Canvas& canvas, double M, qint32 xLeft, qint32 yTop, qint32 
 }
 
 void drawHorizontalValueTicks(Canvas& canvas, double M, qint32 xLeft, qint32 xRight, qint32 yBottom,
-                              int titleLeft) {
-    const Scale scale = scaleOf(M);
+                              int titleLeft, double origin) {
+    const Scale scale = scaleOf(M - origin);
     if (scale.step == 0)
         return;
     std::vector<ValueTick> ticks;
-    for (const ValueTick& tick : exactTicks(M, scale.step, xRight - xLeft, xRight - xLeft))
+    for (const ValueTick& tick :
+         exactTicks(M - origin, scale.step, xRight - xLeft, xRight - xLeft, origin))
         ticks.push_back({tick.value, xLeft + tick.position});
 
     const int decimals = scale.decimals;

@@ -48,14 +48,16 @@ QString compactNumber(double value, int digits = 3);
 // and M ≥ 9.5 they are GraphDrawCurves' designed ticks, placed by Round(M); otherwise each
 // tick lies where the value lies on the scale. Labels are written in the Designed format
 // where all of them end before the axis, else (and for steps below 1, where the Decimal
-// format comes first) compactly, ending 6 pixels before the axis.
+// format comes first) compactly, ending 6 pixels before the axis. With an origin above 0 the
+// axis runs from the origin (at yBottom) to M, at the step of the range M − origin, and the
+// ticks stand at the origin plus multiples of the step; the designed ticks need origin 0.
 void drawValueTicks(Canvas& canvas, double M, qint32 xLeft, qint32 yTop, qint32 yBottom,
-                    bool designed);
+                    bool designed, double origin = 0);
 
-// The same rules along a horizontal axis at yBottom, the scale 0..M running from xLeft to
-// xRight: ticks up to M, labels centred under them in the Plain (or Decimal) format when they
+// The same rules along a horizontal axis at yBottom, the scale 0..M (origin..M) running from xLeft
+// to xRight: ticks up to M, labels centred under them in the Plain (or Decimal) format when they
 // keep clear of each other (and plain ones are no wider than the value axis's designed room),
 // else compactly; a label that would come within 6 pixels of the axis title, whose text starts
 // at titleLeft, is left out.
 void drawHorizontalValueTicks(Canvas& canvas, double M, qint32 xLeft, qint32 xRight, qint32 yBottom,
-                              int titleLeft);
+                              int titleLeft, double origin = 0);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -71,9 +72,10 @@ void thinLine(QPainter& painter, QPoint a, QPoint b, double scale, const QColor&
     }
 }
 
-QFont canvasFont(double scale) {
+QFont canvasFont(double scale, bool bold = false) {
     QFont font(QGuiApplication::font().family());
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(Canvas::kFontPixelSize * scale))));
+    font.setBold(bold);
     return font;
 }
 
@@ -158,6 +160,12 @@ void drawVector(QPainter& painter, const Canvas::Op& op) {
         break;
     }
     case Kind::Text: {
+        const QFont regular = painter.font();
+        if (op.bold) {
+            QFont bold = regular;
+            bold.setBold(true);
+            painter.setFont(bold);
+        }
         const QFontMetricsF metrics = painter.fontMetrics();
         const QPointF topLeft = op.points[0];
         painter.fillRect(
@@ -165,6 +173,7 @@ void drawVector(QPainter& painter, const Canvas::Op& op) {
             toQColor(op.brush));
         painter.setPen(toQColor(op.font));
         painter.drawText(topLeft + QPointF(0, metrics.ascent()), op.text);
+        painter.setFont(regular);
         break;
     }
     case Kind::Ellipse: {
@@ -276,7 +285,7 @@ void Canvas::addStrokePoint(QPoint point) {
 
 void Canvas::TextOut(int x, int y, const QString& text) {
     endStroke();
-    ops_.push_back(Op{Kind::Text, pen_, brush_, font_, {QPoint(x, y)}, text});
+    ops_.push_back(Op{Kind::Text, pen_, brush_, font_, {QPoint(x, y)}, text, bold_});
 }
 
 const QImage& Canvas::bitmap() {
@@ -310,6 +319,9 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
     const QFont font = canvasFont(scale);
     const QFontMetrics metrics(font);
     painter.setFont(font);
+    // Made at the first bold text: loading a face costs a plot without one its time.
+    std::optional<QFont> boldFont;
+    std::optional<QFontMetrics> boldMetrics;
     for (std::size_t i = from; i < ops_.size(); ++i) {
         const Op& op = ops_[i];
         if (isSmooth(op)) {
@@ -344,10 +356,19 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
         case Kind::Text: {
             const int left = static_cast<int>(std::lround(op.points[0].x() * scale));
             const int top = static_cast<int>(std::lround(op.points[0].y() * scale));
-            painter.fillRect(QRect(left, top, metrics.horizontalAdvance(op.text), metrics.height()),
+            if (op.bold && !boldFont) {
+                boldFont = canvasFont(scale, true);
+                boldMetrics.emplace(*boldFont);
+            }
+            const QFontMetrics& face = op.bold ? *boldMetrics : metrics;
+            if (op.bold)
+                painter.setFont(*boldFont);
+            painter.fillRect(QRect(left, top, face.horizontalAdvance(op.text), face.height()),
                              toQColor(op.brush));
             painter.setPen(toQColor(op.font));
-            painter.drawText(QPoint(left, top + metrics.ascent()), op.text);
+            painter.drawText(QPoint(left, top + face.ascent()), op.text);
+            if (op.bold)
+                painter.setFont(font);
             break;
         }
         }
@@ -371,15 +392,26 @@ void Canvas::ArrowHead(int x1, int y1, int x2, int y2) {
 }
 
 int Canvas::textWidth(const QString& text) const {
-    return QFontMetrics(canvasFont(1)).horizontalAdvance(text);
+    return QFontMetrics(canvasFont(1, bold_)).horizontalAdvance(text);
 }
 
 int Canvas::textHeight() const {
-    return QFontMetrics(canvasFont(1)).height();
+    return QFontMetrics(canvasFont(1, bold_)).height();
 }
 
 QString Canvas::elidedText(const QString& text, int width) const {
-    return QFontMetrics(canvasFont(1)).elidedText(text, Qt::ElideRight, std::max(0, width));
+    return QFontMetrics(canvasFont(1, bold_)).elidedText(text, Qt::ElideRight, std::max(0, width));
+}
+
+void Canvas::drawCanvas(Canvas& other, int dx, int dy) {
+    endStroke();
+    other.endStroke();
+    const QPoint shift(dx, dy);
+    for (Op op : other.ops_) {
+        for (QPoint& point : op.points)
+            point += shift;
+        ops_.push_back(std::move(op));
+    }
 }
 
 void Canvas::replay(QPainter& painter) {

@@ -62,6 +62,7 @@ public:
         TColor font;
         std::vector<QPoint> points; // rectangle corners, the polyline, or the text's top left
         QString text;
+        bool bold = false; // of a text
     };
 
     Canvas(int width, int height);
@@ -107,7 +108,16 @@ public:
     // of pixel (x2, y2), pointing away from (x1, y1). Nothing when the two points are one.
     void ArrowHead(int x1, int y1, int x2, int y2);
 
-    // The text cell of TextOut at scale 1: the advance width of a text and the font's height.
+    // Text is written in the bold face of the font from here on, or in the regular one again.
+    // The plot routines write regular text only.
+    void setFontBold(bool bold) { bold_ = bold; }
+    bool fontBold() const { return bold_; }
+    // Draws the whole drawing of `other` over this one, moved by (dx, dy), each operation as
+    // it is in `other`.
+    void drawCanvas(Canvas& other, int dx, int dy);
+
+    // The text cell of TextOut at scale 1, in the face set: the advance width of a text and
+    // the font's height.
     int textWidth(const QString& text) const;
     int textHeight() const;
     // The text, cut at its end with "…" where it is wider than `width` pixels at scale 1.
@@ -128,6 +138,7 @@ private:
     Pen pen_;
     TColor brush_ = clWhite;
     TColor font_ = clBlack;
+    bool bold_ = false;
     QPoint pos_;
     std::vector<Op> ops_;
     std::vector<QPoint> stroke_; // the stroke that LineTo is drawing

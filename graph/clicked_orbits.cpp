@@ -63,8 +63,9 @@ void drawClickedOrbits(Canvas& canvas, const PlotGeometry& g, const PhaseScale& 
 
 std::optional<QPointF> phaseValuesAt(const PlotGeometry& g, const PhaseScale& scale,
                                      QPointF pixel) {
-    const double N = (pixel.x() - g.XLeft) / (g.XRight - g.XLeft) * scale.N;
-    const double P = (g.YBottom - pixel.y()) / (g.YBottom - g.YTop) * scale.P;
+    const double N = scale.N0 + (pixel.x() - g.XLeft) / (g.XRight - g.XLeft) * (scale.N - scale.N0);
+    const double P =
+        scale.P0 + (g.YBottom - pixel.y()) / (g.YBottom - g.YTop) * (scale.P - scale.P0);
     if (!(N >= 0) || !(P >= 0) || pixel.x() > g.XRight + 20 || pixel.y() < g.YTop - 40)
         return std::nullopt;
     return QPointF(N, P);

@@ -42,10 +42,11 @@ void drawDirectionField(Canvas& canvas, const PlotGeometry& g, const PhaseScale&
         for (int column = 0; column < kFieldColumns; ++column) {
             const double x = g.XLeft + (column + 0.5) * cellX;
             const double y = g.YBottom - (row + 0.5) * cellY;
-            const double N = (x - g.XLeft) / width * scale.N;
-            const double P = (g.YBottom - y) / height * scale.P;
+            const double N = scale.N0 + (x - g.XLeft) / width * (scale.N - scale.N0);
+            const double P = scale.P0 + (g.YBottom - y) / height * (scale.P - scale.P0);
             const auto [dN, dP] = core::rates(model, N, P);
-            const Arrow arrow{x, y, dN / scale.N * width, -dP / scale.P * height};
+            const Arrow arrow{x, y, dN / (scale.N - scale.N0) * width,
+                              -dP / (scale.P - scale.P0) * height};
             if (!std::isfinite(arrow.dx) || !std::isfinite(arrow.dy))
                 continue;
             fastest = std::max(fastest, std::hypot(arrow.dx, arrow.dy));

@@ -118,6 +118,7 @@ void TfFvlG::setExploreShown(bool on) {
 void TfFvlG::placeExploreToggle() {
     if (cbExplore != nullptr)
         cbExplore->move(btClose->geometry().right() + 1 - cbExplore->width(), stTitle->y());
+    placeFitOrbit();
 }
 
 // Beside the graph window where the screen has room, else over its right edge.
@@ -214,7 +215,8 @@ void TfFvlG::pointAt(QPointF pixel) {
     const PlotView view = shownView();
     if (view == PlotView::PhasePlane) {
         const PlotRun* accurate = scene_.accurate ? &*scene_.accurate : nullptr;
-        const PhaseScale scale = phasePlaneScale(*scene_.run, scene_.kept.runs(), accurate);
+        const PhaseScale scale =
+            phasePlaneScale(*scene_.run, scene_.kept.runs(), accurate, scene_.fitOrbit);
         if (const auto values = phaseValuesAt(plotGeometry(), scale, pixel))
             text = phasePointText(*values);
     } else if (view == PlotView::Time) {
@@ -233,7 +235,8 @@ void TfFvlG::chooseAt(QPointF pixel) {
     if (!scene_.run || shownView() != PlotView::PhasePlane)
         return;
     const PlotRun* accurate = scene_.accurate ? &*scene_.accurate : nullptr;
-    const PhaseScale scale = phasePlaneScale(*scene_.run, scene_.kept.runs(), accurate);
+    const PhaseScale scale =
+        phasePlaneScale(*scene_.run, scene_.kept.runs(), accurate, scene_.fitOrbit);
     if (const auto values = phaseValuesAt(plotGeometry(), scale, pixel))
         startClickedRun(values->x(), values->y());
 }

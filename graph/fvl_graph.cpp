@@ -2,11 +2,13 @@
 #include "fvl_graph.h"
 
 #include "busy_cursor.h"
+#include "captioned_plot.h"
 #include "design_scale.h"
 #include "dialog_service.h"
 #include "drift.h"
 #include "drift_text.h"
 #include "explore_panel.h"
+#include "parameters.h"
 #include "phase_plot.h"
 #include "plot_export.h"
 #include "plot_print.h"
@@ -18,6 +20,7 @@
 #include "whole_file.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -77,6 +80,14 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                            "one parameter of the model: where the run settles and where it "
                            "cycles."));
     setTabOrder(cbAccurate, rbSweep);
+    cbFitOrbit = new QCheckBox(tr("Fit the orbit"), this);
+    cbFitOrbit->setObjectName(QStringLiteral("cbFitOrbit"));
+    cbFitOrbit->setToolTip(tr("Shows the phase plane zoomed to the extent of its orbits: an axis "
+                              "then need not start at 0, and its title says where it starts."));
+    cbFitOrbit->resize(cbFitOrbit->sizeHint());
+    cbFitOrbit->setChecked(choices_.fitOrbit);
+    scene_.fitOrbit = choices_.fitOrbit;
+    placeFitOrbit();
     // The seeds view's choice takes the sweep's place while a stochastic run is shown.
     rbSeeds = new QRadioButton(tr("Seeds"), this);
     rbSeeds->setObjectName(QStringLiteral("rbSeeds"));
@@ -127,19 +138,30 @@ void TfFvlG::createCommands() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    acSavePng = command(tr("Save as PNG…"), QKeySequence::Save, [this] {
+    const auto picture = [this]() -> Canvas& { return pictureCanvas(choices_.pictureCaptions); };
+    acSavePng = command(tr("Save as PNG…"), QKeySequence::Save, [this, picture] {
         saveWith(tr("Save the plot as PNG"), tr("PNG pictures (*.png)"), QStringLiteral("png"),
-                 [this](const QString& file) { return savePlotPng(*canvas_, file, 1); });
+                 [picture](const QString& file) { return savePlotPng(picture(), file, 1); });
     });
-    acSavePng2x = command(tr("Save as PNG, twice as sharp…"), {}, [this] {
+    acSavePng2x = command(tr("Save as PNG, twice as sharp…"), {}, [this, picture] {
         saveWith(tr("Save the plot as PNG, twice as sharp"), tr("PNG pictures (*.png)"),
                  QStringLiteral("png"),
-                 [this](const QString& file) { return savePlotPng(*canvas_, file, 2); });
+                 [picture](const QString& file) { return savePlotPng(picture(), file, 2); });
     });
-    acSaveSvg = command(tr("Save as SVG…"), {}, [this] {
-        saveWith(
-            tr("Save the plot as SVG"), tr("SVG pictures (*.svg)"), QStringLiteral("svg"),
-            [this](const QString& file) { return savePlotSvg(*canvas_, file, stTitle->text()); });
+    acSaveSvg = command(tr("Save as SVG…"), {}, [this, picture] {
+        saveWith(tr("Save the plot as SVG"), tr("SVG pictures (*.svg)"), QStringLiteral("svg"),
+                 [this, picture](const QString& file) {
+                     return savePlotSvg(picture(), file, stTitle->text());
+                 });
+    });
+    acPictureCaptions = new QAction(tr("Title and parameter line in pictures"), this);
+    acPictureCaptions->setCheckable(true);
+    acPictureCaptions->setChecked(choices_.pictureCaptions);
+    acPictureCaptions->setToolTip(tr("PNG and SVG pictures and copies of the plot carry the "
+                                     "title and the parameter line above it."));
+    connect(acPictureCaptions, &QAction::toggled, this, [this](bool on) {
+        choices_.pictureCaptions = on;
+        writeGraphChoices(choices_);
     });
     acExportCsv = command(tr("Export samples as CSV…"), {}, [this] {
         saveWith(tr("Export the samples as CSV"), tr("CSV files (*.csv)"), QStringLiteral("csv"),
@@ -151,6 +173,7 @@ void TfFvlG::createCommands() {
                                                    .arg(file, reason);
                  });
     });
+    createCsvChoices();
     acCopy = command(tr("Copy"), QKeySequence::Copy, [this] { copyPlot(); });
     acPrint = command(tr("Print…"), QKeySequence::Print, [this] { showPrintPreview(); });
     acKeep = command(tr("Keep this run"), {}, [this] { keepRun(); });
@@ -162,12 +185,13 @@ void TfFvlG::createCommands() {
         return line;
     };
     auto* saveMenu = new QMenu(btSave);
-    saveMenu->addActions(
-        {acSavePng, acSavePng2x, acSaveSvg, acExportCsv, separator(), acCopy, acPrint});
+    saveMenu->addActions({acSavePng, acSavePng2x, acSaveSvg, acPictureCaptions, separator(),
+                          acExportCsv, csvChoices->menuAction(), separator(), acCopy, acPrint});
     btSave->setMenu(saveMenu);
     imGraph->setContextMenuPolicy(Qt::ActionsContextMenu);
     imGraph->addActions({acKeep, acClearKept, acClearClicked, separator(), acSavePng, acSavePng2x,
-                         acSaveSvg, acExportCsv, separator(), acCopy, acPrint});
+                         acSaveSvg, acPictureCaptions, separator(), acExportCsv,
+                         csvChoices->menuAction(), separator(), acCopy, acPrint});
 
     connect(btKeep, &QPushButton::clicked, acKeep, &QAction::trigger);
     connect(btClearKept, &QPushButton::clicked, acClearKept, &QAction::trigger);
@@ -183,9 +207,39 @@ void TfFvlG::createCommands() {
     connect(rbSweep, &QRadioButton::clicked, this, [this] { showSweepPanel(); });
     connect(rbSeeds, &QRadioButton::clicked, this, [this] { showSeedsPanel(); });
     connect(cbAccurate, &QCheckBox::toggled, this, [this](bool on) { setShowAccurate(on); });
+    connect(cbFitOrbit, &QCheckBox::toggled, this, [this](bool on) { setFitOrbit(on); });
     cbAccurate->setToolTip(
         tr("Draws an accurate solution of the same equations, thin, dashed and dark grey over "
            "the Euler run, and says how far the Euler run drifts from it."));
+}
+
+void TfFvlG::createCsvChoices() {
+    csvChoices = new QMenu(tr("CSV choices"), this);
+    auto* rows = new QActionGroup(this);
+    const auto choice = [this](const QString& text, bool checked, bool GraphChoices::*field) {
+        QAction* action = csvChoices->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(checked);
+        connect(action, &QAction::toggled, this, [this, field](bool on) {
+            choices_.*field = on;
+            writeGraphChoices(choices_);
+        });
+        return action;
+    };
+    acCsvEverySample = csvChoices->addAction(tr("Every sample"));
+    acCsvEverySample->setCheckable(true);
+    acCsvEverySample->setChecked(!choices_.csvYearly);
+    acCsvYearly = choice(tr("One row a year"), choices_.csvYearly, &GraphChoices::csvYearly);
+    rows->addAction(acCsvEverySample);
+    rows->addAction(acCsvYearly);
+    csvChoices->addSeparator();
+    acCsvSpeciesNames = choice(tr("Species names as column names"), choices_.csvSpeciesNames,
+                               &GraphChoices::csvSpeciesNames);
+    acCsvLocal =
+        choice(tr("For spreadsheets in my language"), choices_.csvLocal, &GraphChoices::csvLocal);
+    acCsvLocal->setToolTip(tr("Semicolons between the columns and a decimal comma, where your "
+                              "language writes numbers with a decimal comma."));
+    csvChoices->setToolTipsVisible(true);
 }
 
 TfFvlG::~TfFvlG() {
@@ -371,6 +425,20 @@ void TfFvlG::setShowAccurate(bool on) {
     redraw();
 }
 
+void TfFvlG::setFitOrbit(bool on) {
+    {
+        const QSignalBlocker blocker(cbFitOrbit);
+        cbFitOrbit->setChecked(on);
+    }
+    if (on == scene_.fitOrbit)
+        return;
+    scene_.fitOrbit = on;
+    ++sceneChanges_;
+    choices_.fitOrbit = on;
+    writeGraphChoices(choices_);
+    redraw();
+}
+
 const ReferenceSolution* TfFvlG::reference() {
     if (!showAccurate_ || !scene_.run)
         return nullptr;
@@ -481,6 +549,7 @@ void TfFvlG::updateControls() {
     // The runs at once of the model shown: a sweep of the Euler run, seeds of the stochastic one.
     rbSweep->setVisible(scene_.stochastic == nullptr);
     rbSeeds->setVisible(scene_.stochastic != nullptr);
+    cbFitOrbit->setVisible(shown == PlotView::PhasePlane);
     updateSaveCommands();
 }
 
@@ -505,7 +574,15 @@ QByteArray TfFvlG::runCsvBytes() {
     if (!scene_.run)
         return {};
     const PlotRun& run = *scene_.run;
-    return runCsv(run.Times, run.Preys, run.Predators, 1, reference());
+    RunCsvOptions options;
+    options.every = choices_.csvYearly ? kSamplesPerYear : 1;
+    if (choices_.csvSpeciesNames) {
+        options.preyColumn = run.parameters.PreyName;
+        options.predatorColumn = run.parameters.PredatorName;
+    }
+    if (choices_.csvLocal)
+        options = forSpreadsheetsIn(options, QLocale());
+    return runCsv(run.Times, run.Preys, run.Predators, options, reference());
 }
 
 QString TfFvlG::proposedFileName(const QString& suffix) const {
@@ -546,15 +623,28 @@ void TfFvlG::saveWith(const QString& caption, const QString& filter, const QStri
 void TfFvlG::showPrintPreview() {
     if (!scene_.run || dialogs_ == nullptr)
         return;
-    dialogs_->printPreview(tr("Print the plot"), [this](QPrinter& printer) {
-        if (!printPlot(*canvas_, printer))
-            dialogs_->error(tr("Print the plot"), tr("The printer could not be started."));
-    });
+    dialogs_->printPreview(
+        tr("Print the plot"),
+        [this](QPrinter& printer) {
+            if (!printPlot(pictureCanvas(choices_.printCaptions), printer))
+                dialogs_->error(tr("Print the plot"), tr("The printer could not be started."));
+        },
+        {{tr("Title and parameter line"), choices_.printCaptions, [this](bool on) {
+              choices_.printCaptions = on;
+              writeGraphChoices(choices_);
+          }}});
 }
 
 void TfFvlG::copyPlot() {
     if (scene_.run)
-        QGuiApplication::clipboard()->setImage(canvas_->bitmap());
+        QGuiApplication::clipboard()->setImage(pictureCanvas(choices_.pictureCaptions).bitmap());
+}
+
+Canvas& TfFvlG::pictureCanvas(bool captions) {
+    if (!captions)
+        return *canvas_;
+    captioned_ = captionedPlot(*canvas_, stTitle->text(), stLV->text());
+    return *captioned_;
 }
 
 void TfFvlG::FormCreate(QObject*) {
@@ -668,6 +758,16 @@ void TfFvlG::fitBottomRow() {
     btClose->setGeometry(closeX, btClose->y(), closeWidth, btClose->height());
 }
 
+// At the right of the title's row, its right edge with the plot's.
+void TfFvlG::placeFitOrbit() {
+    if (cbFitOrbit == nullptr)
+        return;
+    // Left of the Explore panel's toggle, both in the title row's free space at the right.
+    const int right = cbExplore != nullptr ? cbExplore->x() - 16 : imGraph->geometry().right() + 1;
+    cbFitOrbit->move(right - cbFitOrbit->width(),
+                     stTitle->y() + (stTitle->height() - cbFitOrbit->height()) / 2);
+}
+
 double TfFvlG::plotScale() const {
     const QSize growth = size() - laidOutSize_;
     const double across =
@@ -725,4 +825,5 @@ void TfFvlG::showPicture() {
     imGraph->resize(static_cast<int>(std::ceil(shown.width() - 1e-9)),
                     static_cast<int>(std::ceil(shown.height() - 1e-9)));
     shownScale_ = scale;
+    placeFitOrbit();
 }

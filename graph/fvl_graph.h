@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "core/sweep.h"
 #include "explore_numbers.h"
+#include "graph_choices.h"
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_scene.h"
@@ -31,6 +32,8 @@ class PlotPointer;
 class RunAhead;
 class QCheckBox;
 class QAction;
+class QCheckBox;
+class QMenu;
 class QProgressDialog;
 class QRadioButton;
 class QTimer;
@@ -93,6 +96,10 @@ public:
 
     // The sweep view's choice, right of the designed controls of the bottom row, and its panel.
     QRadioButton* rbSweep = nullptr;
+    // "Fit the orbit", at the right of the title's row while the phase plane is shown;
+    // remembered.
+    QCheckBox* cbFitOrbit = nullptr;
+    void setFitOrbit(bool on);
     SweepPanel* sweepPanel() const { return sweepPanel_; }
     // Runs a sweep over the run's model off the user-interface thread, with a progress dialog
     // whose Cancel stops it; the result is shown in the sweep view. An earlier sweep still
@@ -145,10 +152,19 @@ public:
     QAction* acPrint = nullptr;
     QAction* acKeep = nullptr;
     QAction* acClearKept = nullptr;
+    // Whether PNG, SVG and copied pictures carry the title and the parameter line above the
+    // plot (the print preview has its own choice); remembered.
+    QAction* acPictureCaptions = nullptr;
+    // The CSV choices, in a menu of their own after Export samples as CSV; remembered.
+    QMenu* csvChoices = nullptr;
+    QAction* acCsvEverySample = nullptr;
+    QAction* acCsvYearly = nullptr;
+    QAction* acCsvSpeciesNames = nullptr;
+    QAction* acCsvLocal = nullptr;
 
-    // The run's samples as fauvelin-export --csv writes them, with the accurate solution's
-    // columns while it is shown; in the sweep view the sweep's table as --sweep writes it, in
-    // the seeds view the table of --seeds.
+    // The run's samples as fauvelin-export --csv writes them (unless the CSV choices say
+    // otherwise), with the accurate solution's columns while it is shown; in the sweep view the
+    // sweep's table as --sweep writes it, in the seeds view the table of --seeds.
     QByteArray runCsvBytes();
     // The file name the save dialog proposes: the species' names and the view.
     QString proposedFileName(const QString& suffix) const;
@@ -162,7 +178,9 @@ protected:
 private:
     void showPicture();
     void fitBottomRow();
+    void placeFitOrbit();
     void createCommands();
+    void createCsvChoices();
     void redraw();
     // Draws the scene in the view shown, or takes the picture kept from that view when the
     // scene has not changed since (a switch of views and back).
@@ -174,6 +192,9 @@ private:
                   const std::function<QString(const QString&)>& write);
     void showPrintPreview();
     void copyPlot();
+    // The drawing a picture is made of: the plot, or with `captions` the plot under the
+    // title and the parameter line.
+    Canvas& pictureCanvas(bool captions);
     struct SweepJob;
     void finishSweep(SweepJob* job, std::vector<core::SweepPoint> points);
     void showSweepPanel();
@@ -214,6 +235,8 @@ private:
     QImage GraphBitmap;
 
     std::optional<Canvas> canvas_; // the plot bitmap, made from GraphBitmap's size
+    std::optional<Canvas> captioned_; // the last picture made with captions
+    GraphChoices choices_ = readGraphChoices();
     double shownScale_ = 0;        // device pixels per design pixel of the picture shown
     QPixmap shownPicture_;         // the picture shown, canvas_ at shownScale_
 

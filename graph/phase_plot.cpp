@@ -28,6 +28,8 @@ constexpr double kRoundAway = 40;
 constexpr double kRoundBack = 6;
 // The N axis title is written at most this wide.
 constexpr int kTitleMaxWidth = 300;
+// An axis that does not start at 0 is broken this far from the origin.
+constexpr int kBreakDistance = 14;
 
 // The texts of this drawing, in the translations' context PhasePlot.
 struct PhasePlot {
@@ -102,23 +104,27 @@ void drawArrowheads(Canvas& canvas, const std::vector<QPoint>& pixels) {
     }
 }
 
-// The part of the line n·N + p·P = value inside [0, maxN] × [0, maxP], from its end of
+// The part of the line n·N + p·P = value inside [N0, maxN] × [P0, maxP], from its end of
 // smaller N (of larger P where N is constant) to the other.
-std::optional<std::pair<QPointF, QPointF>> clipped(const PhaseLine& line, double maxN,
-                                                   double maxP) {
+std::optional<std::pair<QPointF, QPointF>> clipped(const PhaseLine& line, const PhaseScale& scale) {
+    const double maxN = scale.N;
+    const double maxP = scale.P;
+    const double N0 = scale.N0;
+    const double P0 = scale.P0;
     std::vector<QPointF> ends;
     const auto consider = [&](double N, double P) {
         const double slack = 1e-9;
-        if (std::isfinite(N) && std::isfinite(P) && N >= -slack * maxN && N <= maxN * (1 + slack) &&
-            P >= -slack * maxP && P <= maxP * (1 + slack))
-            ends.emplace_back(std::clamp(N, 0.0, maxN), std::clamp(P, 0.0, maxP));
+        if (std::isfinite(N) && std::isfinite(P) && N - N0 >= -slack * (maxN - N0) &&
+            N - N0 <= (maxN - N0) * (1 + slack) && P - P0 >= -slack * (maxP - P0) &&
+            P - P0 <= (maxP - P0) * (1 + slack))
+            ends.emplace_back(std::clamp(N, N0, maxN), std::clamp(P, P0, maxP));
     };
     if (line.p != 0) {
-        consider(0, line.value / line.p);
+        consider(N0, N0 == 0 ? line.value / line.p : (line.value - line.n * N0) / line.p);
         consider(maxN, (line.value - line.n * maxN) / line.p);
     }
     if (line.n != 0) {
-        consider(line.value / line.n, 0);
+        consider(P0 == 0 ? line.value / line.n : (line.value - line.p * P0) / line.n, P0);
         consider((line.value - line.p * maxP) / line.n, maxP);
     }
     if (ends.size() < 2)
@@ -164,7 +170,7 @@ private:
 void drawIsocline(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale,
                   const PhaseLine& line, TColor color, const QString& name, bool labelAtTop,
                   LabelPlaces& places) {
-    const auto segment = clipped(line, scale.N, scale.P);
+    const auto segment = clipped(line, scale);
     if (!segment)
         return;
     const QPoint a = phasePoint(g, scale, segment->first.x(), segment->first.y());
@@ -198,9 +204,11 @@ void drawPreyIsoclineCurve(Canvas& canvas, const PlotGeometry& g, const PhaseSca
     std::optional<QPoint> first;
     bool drawing = false;
     for (int x = g.XLeft; x <= g.XRight; ++x) {
-        const double N = scale.N * (x - g.XLeft) / (g.XRight - g.XLeft);
+        const double N =
+            scale.N0 == 0 ? scale.N * (x - g.XLeft) / (g.XRight - g.XLeft)
+                          : scale.N0 + (scale.N - scale.N0) * (x - g.XLeft) / (g.XRight - g.XLeft);
         const double P = preyIsoclineAt(p, N);
-        if (!(std::isfinite(P) && P >= 0 && P <= scale.P)) {
+        if (!(std::isfinite(P) && P >= scale.P0 && P <= scale.P)) {
             drawing = false;
             continue;
         }
@@ -301,6 +309,30 @@ void drawEquilibrium(Canvas& canvas, const EquilibriumLayout& e) {
         canvas.TextOut(e.behaviourTop.x(), e.behaviourTop.y(), e.behaviour);
 }
 
+// The mark of an axis that does not start at 0: a gap in it near the origin with two slanted
+// strokes across. Leaves the pen black and the brush white.
+void drawAxisBreaks(Canvas& canvas, const PlotGeometry& g, const PhaseScale& scale) {
+    const auto gap = [&canvas](int x1, int y1, int x2, int y2) {
+        canvas.setPenColor(clWhite);
+        canvas.setBrushColor(clWhite);
+        canvas.Rectangle(x1, y1, x2, y2);
+        canvas.setPenColor(clBlack);
+    };
+    if (scale.N0 > 0) {
+        const int x = g.XLeft + kBreakDistance;
+        gap(x - 1, g.YBottom - 1, x + 5, g.YBottom + 2);
+        canvas.Line(x - 3, g.YBottom + 5, x + 1, g.YBottom - 5);
+        canvas.Line(x + 3, g.YBottom + 5, x + 7, g.YBottom - 5);
+    }
+    if (scale.P0 > 0) {
+        const int y = g.YBottom - kBreakDistance;
+        gap(g.XLeft - 1, y - 3, g.XLeft + 2, y + 3);
+        canvas.Line(g.XLeft - 5, y - 1, g.XLeft + 5, y - 5);
+        canvas.Line(g.XLeft - 5, y + 5, g.XLeft + 5, y + 1);
+    }
+    canvas.setBrushColor(clWhite);
+}
+
 } // namespace
 
 bool hasPhasePlane(const PlotRun& run) {
@@ -309,7 +341,9 @@ bool hasPhasePlane(const PlotRun& run) {
 }
 
 PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept) {
-    PhaseScale scale{0, 0};
+    PhaseScale scale;
+    scale.N = 0;
+    scale.P = 0;
     const auto cover = [&](const PlotRun& run) {
         for (std::size_t i = 0; i < sampleCount(run); ++i) {
             scale.N = std::max(scale.N, run.Preys[i]);
@@ -332,13 +366,56 @@ PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept) {
     return scale;
 }
 
+PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const SharedRun> kept,
+                            const PlotRun* reference) {
+    PhaseScale scale = phaseScale(current, kept);
+    double lowN = scale.N;
+    double lowP = scale.P;
+    const auto cover = [&](const PlotRun& run) {
+        if (!hasPhasePlane(run))
+            return;
+        for (std::size_t i = 0; i < sampleCount(run); ++i) {
+            scale.N = std::max(scale.N, run.Preys[i]);
+            scale.P = std::max(scale.P, run.Predators[i]);
+            lowN = std::min(lowN, run.Preys[i]);
+            lowP = std::min(lowP, run.Predators[i]);
+        }
+    };
+    cover(current);
+    for (const SharedRun& run : kept)
+        cover(*run);
+    if (reference != nullptr)
+        cover(*reference);
+    if (const auto e = equilibrium(current.parameters)) {
+        lowN = std::min(lowN, e->N);
+        lowP = std::min(lowP, e->P);
+    }
+    // A multiple of the step of the range it leaves, which may be wider than the step of the
+    // values' own range.
+    const auto origin = [](double low, double high) {
+        double start = 0;
+        for (int round = 0; round < 3; ++round) {
+            const double step = scaleTickStep(high - (round == 0 ? low : start));
+            if (!(step > 0))
+                return 0.0;
+            start = std::floor(low / step) * step;
+        }
+        return std::isfinite(start) && start > 0 && start < high ? start : 0.0;
+    };
+    scale.N0 = origin(lowN, scale.N);
+    scale.P0 = origin(lowP, scale.P);
+    return scale;
+}
+
 QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, double P) {
-    return {g.XLeft + plotPixel((g.XRight - g.XLeft) * (N / scale.N)),
-            g.YBottom - plotPixel((g.YBottom - g.YTop) * (P / scale.P))};
+    return {g.XLeft + plotPixel((g.XRight - g.XLeft) * ((N - scale.N0) / (scale.N - scale.N0))),
+            g.YBottom - plotPixel((g.YBottom - g.YTop) * ((P - scale.P0) / (scale.P - scale.P0)))};
 }
 
 PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> kept,
-                           const PlotRun* reference) {
+                           const PlotRun* reference, bool fitOrbit) {
+    if (fitOrbit)
+        return fittedPhaseScale(current, kept, reference);
     PhaseScale scale = phaseScale(current, kept);
     if (reference != nullptr && hasPhasePlane(*reference)) {
         for (std::size_t i = 0; i < sampleCount(*reference); ++i) {
@@ -365,7 +442,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     const ParameterSet& p = current.parameters;
     if (reference != nullptr && !hasPhasePlane(*reference))
         reference = nullptr;
-    const PhaseScale scale = phasePlaneScale(current, kept, reference);
+    const PhaseScale scale = phasePlaneScale(current, kept, reference, extras.fitOrbit);
     if (extras.directionField)
         drawDirectionField(canvas, g, scale, p);
 
@@ -386,10 +463,14 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     if (reference != nullptr)
         legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
     canvas.setFontColor(clRed);
-    canvas.TextOut(6, 3,
-                   canvas.elidedText(PhasePlot::tr("%1 (P)").arg(p.PredatorName), legendLeft - 16));
-    const QString preyTitle =
-        canvas.elidedText(PhasePlot::tr("%1 (N)").arg(p.PreyName), kTitleMaxWidth);
+    const QString predatorTitle =
+        scale.P0 > 0 ? PhasePlot::tr("%1 (P), axis from %2").arg(p.PredatorName, number(scale.P0))
+                     : PhasePlot::tr("%1 (P)").arg(p.PredatorName);
+    canvas.TextOut(6, 3, canvas.elidedText(predatorTitle, legendLeft - 16));
+    const QString preyTitle = canvas.elidedText(
+        scale.N0 > 0 ? PhasePlot::tr("%1 (N), axis from %2").arg(p.PreyName, number(scale.N0))
+                     : PhasePlot::tr("%1 (N)").arg(p.PreyName),
+        kTitleMaxWidth);
     const int titleLeft = g.GraphWidth - 8 - canvas.textWidth(preyTitle);
     canvas.setFontColor(clBlue);
     canvas.TextOut(titleLeft, g.YBottom + 7, preyTitle);
@@ -452,7 +533,8 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);
-    drawHorizontalValueTicks(canvas, scale.N, g.XLeft, g.XRight, g.YBottom, titleLeft);
-    drawValueTicks(canvas, scale.P, g.XLeft, g.YTop, g.YBottom, false);
+    drawAxisBreaks(canvas, g, scale);
+    drawHorizontalValueTicks(canvas, scale.N, g.XLeft, g.XRight, g.YBottom, titleLeft, scale.N0);
+    drawValueTicks(canvas, scale.P, g.XLeft, g.YTop, g.YBottom, false, scale.P0);
     finish();
 }

@@ -16,10 +16,18 @@ bool hasPhasePlane(const PlotRun& run);
 // Where a phase plane of the current run puts the values N and P, the scale covering the
 // current run, the kept runs with a phase plane, and the marked equilibrium.
 struct PhaseScale {
-    double N = 1; // the prey at XRight
-    double P = 1; // the predators at YTop
+    double N = 1;  // the prey at XRight
+    double P = 1;  // the predators at YTop
+    double N0 = 0; // the prey at XLeft
+    double P0 = 0; // the predators at YBottom
 };
 PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept);
+
+// The scale fitted to what it covers ("Fit the orbit"): each axis starts at the smallest value
+// of the runs, the reference and the equilibrium on it, rounded down to a multiple of the tick
+// step of its range (axis_ticks.h), or at 0 where that is not above 0.
+PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const SharedRun> kept,
+                            const PlotRun* reference);
 
 // The pixel of (N, P) on that scale.
 QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double N, double P);
@@ -35,15 +43,19 @@ QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double 
 // orbit, with its legend entry, the
 // scale covering it too.
 // What the interactive phase plane adds: the direction field (direction_field.h) under the
-// orbits, the clicked orbits (clicked_orbits.h) over them.
+// orbits, the clicked orbits (clicked_orbits.h) over them; and "Fit the orbit", the plane drawn
+// on the fitted scale: an axis that does not start at 0 is broken near the origin and its title
+// says where it starts.
 struct PhaseExtras {
     bool directionField = false;
     std::span<const PlotRun> clicked;
+    bool fitOrbit = false;
 };
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
                     std::span<const SharedRun> kept = {}, const PlotRun* reference = nullptr,
                     const PhaseExtras& extras = {});
 
-// The scale phasePlaneDraw draws on: phaseScale, covering the reference too.
+// The scale phasePlaneDraw draws on: phaseScale covering the reference too, or with `fitOrbit`
+// fittedPhaseScale.
 PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> kept,
-                           const PlotRun* reference);
+                           const PlotRun* reference, bool fitOrbit = false);

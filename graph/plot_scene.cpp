@@ -34,7 +34,7 @@ void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene
     const PlotRun* accurate = scene.accurate.get();
     if (view == PlotView::PhasePlane)
         phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate,
-                       {scene.directionField, scene.clicked});
+                       {scene.directionField, scene.clicked, scene.fitOrbit});
     else
         graphDrawOver(canvas, g, *scene.run, scene.kept.runs(), accurate);
 }

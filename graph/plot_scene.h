@@ -27,6 +27,8 @@ struct PlotScene {
     std::optional<SweepPlot> sweep;
     // Many stochastic runs of the run's parameters, drawn in the seeds view over the run.
     std::optional<SeedsPlot> seeds;
+    // The phase plane zoomed to the extent of its orbits, the axes then not starting at 0.
+    bool fitOrbit = false;
     // Observed data, once a plot shows them, join the scene here.
     // The interactive phase plane: its direction field and the runs started by clicks in it.
     bool directionField = false;

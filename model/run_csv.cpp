@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -17,15 +18,66 @@ void appendNumber(QByteArray& out, double value) {
     out.append(buffer, result.ptr - buffer);
 }
 
+// The same with another decimal point.
+void appendNumber(QByteArray& out, double value, char decimalPoint) {
+    const qsizetype from = out.size();
+    appendNumber(out, value);
+    if (decimalPoint != '.')
+        for (qsizetype i = from; i < out.size(); ++i)
+            if (out[i] == '.')
+                out[i] = decimalPoint;
+}
+
+// A column's name as a cell: quoted, its quotation marks doubled, where it holds the
+// separator, a quotation mark or a line break.
+QByteArray nameCell(const QString& name, char separator) {
+    QByteArray cell = name.toUtf8();
+    if (!cell.contains(separator) && !cell.contains('"') && !cell.contains('\n') &&
+        !cell.contains('\r'))
+        return cell;
+    cell.replace("\"", "\"\"");
+    return '"' + cell + '"';
+}
+
+QByteArray header(const RunCsvOptions& options, bool reference) {
+    const QString prey = options.preyColumn.isEmpty() ? QStringLiteral("prey") : options.preyColumn;
+    const QString predator =
+        options.predatorColumn.isEmpty() ? QStringLiteral("predator") : options.predatorColumn;
+    const char s = options.separator;
+    QByteArray text = "t" + QByteArray(1, s) + nameCell(prey, s) + s + nameCell(predator, s);
+    if (reference)
+        text += s + nameCell(prey + QStringLiteral("_reference"), s) + s +
+                nameCell(predator + QStringLiteral("_reference"), s);
+    return text + '\n';
+}
+
 } // namespace
+
+RunCsvOptions forSpreadsheetsIn(RunCsvOptions options, const QLocale& locale) {
+    if (locale.decimalPoint() == QStringLiteral(",")) {
+        options.separator = ';';
+        options.decimalPoint = ',';
+    }
+    return options;
+}
 
 bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulationValues& preys,
                  const TSimulationValues& predators, qsizetype every,
                  const ReferenceSolution* reference) {
+    RunCsvOptions options;
+    options.every = every;
+    return writeRunCsv(out, times, preys, predators, options, reference);
+}
+
+bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulationValues& preys,
+                 const TSimulationValues& predators, const RunCsvOptions& options,
+                 const ReferenceSolution* reference) {
     // Written in pieces as the rows are made, so a long run never holds its whole text.
     constexpr qsizetype kPiece = 64 * 1024;
-    QByteArray text(reference ? "t,prey,predator,prey_reference,predator_reference\n"
-                              : "t,prey,predator\n");
+    const qsizetype every = std::max<qsizetype>(options.every, 1);
+    const char separator = options.separator;
+    const char point = options.decimalPoint;
+    QByteArray text = header(options, reference != nullptr);
     text.reserve(kPiece + 256);
     const auto flush = [&] {
         const bool written = writeAll(out, text);
@@ -36,18 +88,19 @@ bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulati
     for (std::size_t i = 0; !times.empty() && i <= last; ++i) {
         if (i % static_cast<std::size_t>(every) != 0 && i != last)
             continue;
-        appendNumber(text, times[i]);
-        text.append(',');
-        appendNumber(text, preys[i]);
-        text.append(',');
-        appendNumber(text, predators[i]);
+        appendNumber(text, times[i], point);
+        text.append(separator);
+        appendNumber(text, preys[i], point);
+        text.append(separator);
+        appendNumber(text, predators[i], point);
         if (reference && i < reference->Preys.size()) {
-            text.append(',');
-            appendNumber(text, reference->Preys[i]);
-            text.append(',');
-            appendNumber(text, reference->Predators[i]);
+            text.append(separator);
+            appendNumber(text, reference->Preys[i], point);
+            text.append(separator);
+            appendNumber(text, reference->Predators[i], point);
         } else if (reference) {
-            text.append(",,");
+            text.append(separator);
+            text.append(separator);
         }
         text.append('\n');
         if (text.size() >= kPiece && !flush())
@@ -59,10 +112,18 @@ bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulati
 QByteArray runCsv(const TSimulationValues& times, const TSimulationValues& preys,
                   const TSimulationValues& predators, qsizetype every,
                   const ReferenceSolution* reference) {
+    RunCsvOptions options;
+    options.every = every;
+    return runCsv(times, preys, predators, options, reference);
+}
+
+QByteArray runCsv(const TSimulationValues& times, const TSimulationValues& preys,
+                  const TSimulationValues& predators, const RunCsvOptions& options,
+                  const ReferenceSolution* reference) {
     QByteArray csv;
     QBuffer buffer(&csv);
     buffer.open(QIODevice::WriteOnly);
-    writeRunCsv(buffer, times, preys, predators, every, reference);
+    writeRunCsv(buffer, times, preys, predators, options, reference);
     return csv;
 }
 

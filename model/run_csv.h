@@ -8,7 +8,23 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QLocale>
+#include <QString>
 #include <QtGlobal>
+
+// How the samples of a run are written. The default is the export tool's format.
+struct RunCsvOptions {
+    qsizetype every = 1; // every `every`-th sample, the first and last always
+    // The names of the population columns; empty for the designed "prey" and "predator".
+    // A name with the separator, a quotation mark or a line break is quoted.
+    QString preyColumn, predatorColumn;
+    char separator = ',';
+    char decimalPoint = '.';
+};
+
+// The options for a spreadsheet in the language of `locale`: where it writes a decimal comma,
+// numbers with a comma and semicolons between the columns; elsewhere `options` as they are.
+RunCsvOptions forSpreadsheetsIn(RunCsvOptions options, const QLocale& locale);
 
 // The samples of a run as CSV: the header "t,prey,predator", then one row per sample, every
 // `every`-th sample (the first and last always), each number the shortest text that reads
@@ -22,6 +38,15 @@ QByteArray runCsv(const TSimulationValues& times, const TSimulationValues& preys
 // device's errorString() says why).
 bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulationValues& preys,
                  const TSimulationValues& predators, qsizetype every = 1,
+                 const ReferenceSolution* reference = nullptr);
+
+// The samples as `options` say: with the population columns named as given, the reference's
+// columns named after them with "_reference", and the separator and decimal point given.
+QByteArray runCsv(const TSimulationValues& times, const TSimulationValues& preys,
+                  const TSimulationValues& predators, const RunCsvOptions& options,
+                  const ReferenceSolution* reference = nullptr);
+bool writeRunCsv(QIODevice& out, const TSimulationValues& times, const TSimulationValues& preys,
+                 const TSimulationValues& predators, const RunCsvOptions& options,
                  const ReferenceSolution* reference = nullptr);
 
 // A parameter sweep as CSV, a row per value: the header

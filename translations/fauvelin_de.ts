@@ -559,6 +559,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>; a limit cycle above K = %1</source>
         <translation>; ein Grenzzyklus oberhalb von K = %1</translation>
     </message>
+    <message>
+        <source>%1 (P), axis from %2</source>
+        <translation>%1 (P), Achse ab %2</translation>
+    </message>
+    <message>
+        <source>%1 (N), axis from %2</source>
+        <translation>%1 (N), Achse ab %2</translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -626,6 +634,17 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>t = %1 years: %2 %3, %4 %5</source>
         <translation>t = %1 Jahre: %2 %3, %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1506,6 +1525,50 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Clear clicked orbits</source>
         <translation>Geklickte Bahnen entfernen</translation>
+    </message>
+    <message>
+        <source>Title and parameter line in pictures</source>
+        <translation>Titel und Parameterzeile in Bildern</translation>
+    </message>
+    <message>
+        <source>PNG and SVG pictures and copies of the plot carry the title and the parameter line above it.</source>
+        <translation>PNG- und SVG-Bilder und Kopien des Diagramms tragen den Titel und die Parameterzeile über dem Diagramm.</translation>
+    </message>
+    <message>
+        <source>Title and parameter line</source>
+        <translation>Titel und Parameterzeile</translation>
+    </message>
+    <message>
+        <source>CSV choices</source>
+        <translation>CSV-Optionen</translation>
+    </message>
+    <message>
+        <source>Every sample</source>
+        <translation>Jeder Wert</translation>
+    </message>
+    <message>
+        <source>One row a year</source>
+        <translation>Eine Zeile pro Jahr</translation>
+    </message>
+    <message>
+        <source>Species names as column names</source>
+        <translation>Artnamen als Spaltennamen</translation>
+    </message>
+    <message>
+        <source>For spreadsheets in my language</source>
+        <translation>Für Tabellenkalkulationen in meiner Sprache</translation>
+    </message>
+    <message>
+        <source>Semicolons between the columns and a decimal comma, where your language writes numbers with a decimal comma.</source>
+        <translation>Semikolons zwischen den Spalten und ein Dezimalkomma, wo Ihre Sprache Zahlen mit Dezimalkomma schreibt.</translation>
+    </message>
+    <message>
+        <source>Fit the orbit</source>
+        <translation>Bahn einpassen</translation>
+    </message>
+    <message>
+        <source>Shows the phase plane zoomed to the extent of its orbits: an axis then need not start at 0, and its title says where it starts.</source>
+        <translation>Zeigt die Phasenebene auf die Ausdehnung ihrer Bahnen vergrößert: Eine Achse beginnt dann nicht unbedingt bei 0, und ihr Titel sagt, wo sie beginnt.</translation>
     </message>
 </context>
 <context>

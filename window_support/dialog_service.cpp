@@ -2,6 +2,7 @@
 #include "dialog_service.h"
 
 #include "design_scale.h"
+#include "print_preview.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -150,11 +150,14 @@ QString QtDialogService::getSaveFileName(const QString& caption, const QString& 
 }
 
 void QtDialogService::printPreview(const QString& caption,
-                                   const std::function<void(QPrinter&)>& print) {
+                                   const std::function<void(QPrinter&)>& print,
+                                   const std::vector<PrintChoice>& choices) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    Centred<QPrintPreviewDialog> dialog(&printer, dialogParent());
+    Centred<PrintPreview> dialog(&printer, dialogParent());
     dialog.setWindowTitle(caption);
+    for (const PrintChoice& choice : choices)
+        dialog.addChoice(choice.text, choice.checked, choice.changed);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&print](QPrinter* target) { print(*target); });
     dialog.exec();

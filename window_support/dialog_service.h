@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -14,6 +15,13 @@ class DialogService {
 public:
     enum class ErrorChoice { Continue, Quit };
     enum class SaveChoice { Save, Discard, Cancel };
+    // A choice of what is printed, a check box beside the print preview's pages; `changed`
+    // is called with each change, before the pages are drawn again.
+    struct PrintChoice {
+        QString text;
+        bool checked = false;
+        std::function<void(bool)> changed;
+    };
 
     virtual ~DialogService() = default;
     virtual void warning(const QString& caption, const QString& text) = 0;
@@ -36,9 +44,10 @@ public:
     // extension gets `suffix`.
     virtual QString getSaveFileName(const QString& caption, const QString& proposed,
                                     const QString& filter, const QString& suffix) = 0;
-    // A print preview that draws its pages with `print`, from which the user may print.
-    virtual void printPreview(const QString& caption,
-                              const std::function<void(QPrinter&)>& print) = 0;
+    // A print preview that draws its pages with `print`, with the choices given, from which
+    // the user may print.
+    virtual void printPreview(const QString& caption, const std::function<void(QPrinter&)>& print,
+                              const std::vector<PrintChoice>& choices) = 0;
 };
 
 // The service on real message boxes and input dialogs. Each dialog is a child of the
@@ -60,7 +69,8 @@ public:
                             const QString& filter) override;
     QString getSaveFileName(const QString& caption, const QString& proposed, const QString& filter,
                             const QString& suffix) override;
-    void printPreview(const QString& caption, const std::function<void(QPrinter&)>& print) override;
+    void printPreview(const QString& caption, const std::function<void(QPrinter&)>& print,
+                      const std::vector<PrintChoice>& choices) override;
 
 private:
     QWidget* dialogParent() const;

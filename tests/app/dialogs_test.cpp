@@ -4,13 +4,17 @@
 
 #include "application.h"
 #include "dialog_service.h"
+#include "print_preview.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -117,6 +121,66 @@ TEST_F(Dialogs, BelongToTheActiveWindowOfTheProgram) {
     const Seen seen = whenShown([&] { dialogs.warning("Single species model", "text"); });
     EXPECT_EQ(seen.parent, &other);
     EXPECT_LE((seen.frameCentre - other.frameGeometry().center()).manhattanLength(), 2);
+}
+
+// On every screen the print preview takes most of the screen and opens whole, with Print… in view
+// under its pages (Qt's toolbar moves its own Print into an overflow menu when the dialog is
+// narrow); a choice given redraws the pages, and Print prints them once and closes the preview.
+TEST(ThisScreen, ThePrintPreviewKeepsPrintInView) {
+    describeProgram();
+    QMainWindow owner;
+    owner.setGeometry(
+        QGuiApplication::primaryScreen()->availableGeometry().adjusted(20, 40, -20, -20));
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QtDialogService dialogs;
+    dialogs.setOwner(&owner);
+    int drawn = 0;
+    int drawnBeforePrint = -1;
+    std::vector<bool> changes;
+    bool seen = false;
+    bool accepted = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<PrintPreview*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        QTimer::singleShot(5000, preview, &QDialog::reject); // never hangs the test
+        QObject::connect(preview, &QDialog::accepted, [&] { accepted = true; });
+        seen = true;
+        const QRect available = preview->screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(preview->frameGeometry()))
+            << preview->width() << " x " << preview->height();
+        // Large enough to read the page.
+        EXPECT_GE(preview->pages()->height(), available.height() / 2);
+        const QRect pagesArea(preview->pages()->mapTo(preview, QPoint()), preview->pages()->size());
+        for (QPushButton* button : {preview->printButton(), preview->closeButton()}) {
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_TRUE(button->isVisible());
+            const QRect place(button->mapTo(preview, QPoint()), button->size());
+            EXPECT_TRUE(preview->rect().contains(place));
+            EXPECT_GT(place.top(), pagesArea.bottom()); // under the pages, not over them
+        }
+        EXPECT_EQ(preview->printButton()->text(), "Print…");
+        EXPECT_TRUE(preview->printButton()->isDefault());
+        auto* choice = preview->findChild<QCheckBox*>();
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->text(), "Title and parameter line");
+        EXPECT_TRUE(choice->isChecked());
+        EXPECT_TRUE(choice->isVisible());
+        const int before = drawn;
+        choice->click();
+        QApplication::processEvents();
+        EXPECT_GT(drawn, before); // the pages drawn again
+        preview->confirm = [](QPrinter*) { return true; };
+        drawnBeforePrint = drawn;
+        preview->printButton()->click();
+    });
+    dialogs.printPreview(
+        "Print the plot", [&](QPrinter&) { ++drawn; },
+        {{"Title and parameter line", true, [&](bool on) { changes.push_back(on); }}});
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(changes, std::vector<bool>{false});
+    EXPECT_EQ(drawn, drawnBeforePrint + 1);
+    EXPECT_TRUE(accepted);
 }
 
 TEST(Program, TitlesCarryNoDisplayNameAndEveryWindowHasTheIcon) {

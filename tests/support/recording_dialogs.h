@@ -54,12 +54,15 @@ public:
         return nextAnswer().value_or(QString());
     }
 
-    // The print preview is recorded with its caption; its drawing is kept for a test to run.
+    // The print preview is recorded with its caption; its drawing and its choices are kept for
+    // a test to run and change.
     std::function<void(QPrinter&)> lastPrint;
-    void printPreview(const QString& caption,
-                      const std::function<void(QPrinter&)>& print) override {
+    std::vector<PrintChoice> lastPrintChoices;
+    void printPreview(const QString& caption, const std::function<void(QPrinter&)>& print,
+                      const std::vector<PrintChoice>& choices) override {
         shown.push_back({"print preview", caption, QString()});
         lastPrint = print;
+        lastPrintChoices = choices;
     }
 
     std::optional<QString> nextAnswer() {
