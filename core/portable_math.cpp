@@ -4,11 +4,11 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 // Both reduce the argument by a multiple of ln 2 split in two parts, as Sun's freely
-// distributable mathematical library does; ln(1 + f) is then its minimax polynomial in
-// s = f / (2 + f), and eʳ its Taylor series summed with exact pairs of doubles.
+// distributable mathematical library does (the exponential by a multiple of ln 2 / 32, with a
+// table of 2^(j/32) in pairs of doubles); ln(1 + f) is then Sun's minimax polynomial in
+// s = f / (2 + f), and eʳ a short Taylor series.
 namespace core {
 
 namespace {
@@ -30,36 +30,51 @@ double fromBits(std::uint64_t b) {
 std::uint32_t highMagnitude(double x) {
     return static_cast<std::uint32_t>(bits(x) >> 32) & 0x7fffffffu;
 }
-// a + b as the rounded sum and its rounding error, exactly (Knuth's two-sum).
-std::pair<double, double> twoSum(double a, double b) {
-    const double sum = a + b;
-    const double bPart = sum - a;
-    return {sum, (a - (sum - bPart)) + (b - bPart)};
-}
-// a · b as the rounded product and its rounding error, exactly, without a fused multiply-add:
-// each factor split in two halves of 26 bits whose products are exact (Veltkamp and Dekker).
-std::pair<double, double> split(double a) {
-    const double c = 0x1p27 + 1;
-    const double big = c * a;
-    const double high = big - (big - a);
-    return {high, a - high};
-}
-std::pair<double, double> twoProduct(double a, double b) {
-    const double product = a * b;
-    const auto [aHigh, aLow] = split(a);
-    const auto [bHigh, bLow] = split(b);
-    return {product, ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
-}
-// x · 2ᵏ for x in [½, 2] and k ≥ −1021, exactly, by adding k to the exponent.
+// x · 2ᵏ for x in [½, 2) and k ≥ −1021, exactly, by adding k to the exponent.
 double scaled(double x, int k) {
     return fromBits(bits(x) + (static_cast<std::uint64_t>(static_cast<std::int64_t>(k)) << 52));
 }
 
 } // namespace
 
+// 2^(j/32) for j = 0 … 31 as the nearest double and the rest.
+constexpr double kPowersOfTwo[32][2] = {
+    {0x1.0000000000000p+0, 0},
+    {0x1.059b0d3158574p+0, 0x1.d73e2a475b465p-55},
+    {0x1.0b5586cf9890fp+0, 0x1.8a62e4adc610bp-54},
+    {0x1.11301d0125b51p+0, -0x1.6c51039449b3ap-54},
+    {0x1.172b83c7d517bp+0, -0x1.19041b9d78a76p-55},
+    {0x1.1d4873168b9aap+0, 0x1.e016e00a2643cp-54},
+    {0x1.2387a6e756238p+0, 0x1.9b07eb6c70573p-54},
+    {0x1.29e9df51fdee1p+0, 0x1.612e8afad1255p-55},
+    {0x1.306fe0a31b715p+0, 0x1.6f46ad23182e4p-55},
+    {0x1.371a7373aa9cbp+0, -0x1.63aeabf42eae2p-54},
+    {0x1.3dea64c123422p+0, 0x1.ada0911f09ebcp-55},
+    {0x1.44e086061892dp+0, 0x1.89b7a04ef80d0p-59},
+    {0x1.4bfdad5362a27p+0, 0x1.d4397afec42e2p-56},
+    {0x1.5342b569d4f82p+0, -0x1.07abe1db13cadp-55},
+    {0x1.5ab07dd485429p+0, 0x1.6324c054647adp-54},
+    {0x1.6247eb03a5585p+0, -0x1.383c17e40b497p-54},
+    {0x1.6a09e667f3bcdp+0, -0x1.bdd3413b26456p-54},
+    {0x1.71f75e8ec5f74p+0, -0x1.16e4786887a99p-55},
+    {0x1.7a11473eb0187p+0, -0x1.41577ee04992fp-55},
+    {0x1.82589994cce13p+0, -0x1.d4c1dd41532d8p-54},
+    {0x1.8ace5422aa0dbp+0, 0x1.6e9f156864b27p-54},
+    {0x1.93737b0cdc5e5p+0, -0x1.75fc781b57ebcp-57},
+    {0x1.9c49182a3f090p+0, 0x1.c7c46b071f2bep-56},
+    {0x1.a5503b23e255dp+0, -0x1.d2f6edb8d41e1p-54},
+    {0x1.ae89f995ad3adp+0, 0x1.7a1cd345dcc81p-54},
+    {0x1.b7f76f2fb5e47p+0, -0x1.5584f7e54ac3bp-56},
+    {0x1.c199bdd85529cp+0, 0x1.11065895048ddp-55},
+    {0x1.cb720dcef9069p+0, 0x1.503cbd1e949dbp-56},
+    {0x1.d5818dcfba487p+0, 0x1.2ed02d75b3707p-55},
+    {0x1.dfc97337b9b5fp+0, -0x1.1a5cd4f184b5cp-54},
+    {0x1.ea4afa2a490dap+0, -0x1.e9c23179c2893p-54},
+    {0x1.f50765b6e4540p+0, 0x1.9d3e12dd8a18bp-54},
+};
+
 double portableExp(double x) {
     const std::uint32_t hx = highMagnitude(x);
-    const bool negative = bits(x) >> 63;
     if (hx >= 0x40862e42u) { // |x| ≥ 709.78, or not finite
         if (x != x)
             return x + x;
@@ -70,27 +85,22 @@ double portableExp(double x) {
     }
     if (hx < 0x3e300000u) // |x| < 2⁻²⁸
         return 1 + x;
-    // x = k · ln 2 + r, |r| ≤ ½ ln 2: x − k · kLn2High is exact, and r = hi − lo is carried
-    // as the pair rh + rl that holds it exactly.
-    const int k = static_cast<int>(kInverseLn2 * x + (negative ? -0.5 : 0.5));
-    const double t = k;
-    const double hi = x - t * kLn2High;
-    const double lo = t * kLn2Low;
-    const auto [rh, rl] = twoSum(hi, -lo);
-    // eʳ = 1 + rh + rh²/2 + (rh³/3! + … + rh¹³/13!) + rl·(1 + rh): the first three terms as
-    // exact pairs, the rest (below 0.008) in plain doubles, so that only the last addition
-    // rounds by as much as half an ulp.
-    double tail = 1.0 / 6227020800; // 1/13!
-    for (const double inverse : {1.0 / 479001600, 1.0 / 39916800, 1.0 / 3628800, 1.0 / 362880,
-                                 1.0 / 40320, 1.0 / 5040, 1.0 / 720, 1.0 / 120, 1.0 / 24, 1.0 / 6})
-        tail = inverse + rh * tail;
-    const auto [square, squareError] = twoProduct(rh, rh);
-    const auto [one, oneError] = twoSum(1, rh);
-    const auto [sum, sumError] = twoSum(one, 0.5 * square);
-    const double low =
-        oneError + sumError + 0.5 * squareError + rh * rh * rh * tail + rl * (1 + rh);
-    const double y = sum + low;
-    return k >= -1021 ? scaled(y, k) : scaled(y, k + 1000) * kTwoToMinus1000;
+    // x = (32·m + j) · ln 2 / 32 + r, |r| ≤ ln 2 / 64, where x − k · kLn2High / 32 is exact.
+    // k is x · 32 / ln 2 rounded to the nearest integer, which adding 1.5 · 2⁵² leaves in the
+    // lowest bits of the sum.
+    const double shifted = x * (32 * kInverseLn2) + 0x1.8p52;
+    const auto k = static_cast<std::int32_t>(bits(shifted));
+    const int m = k >> 5, j = k & 31;
+    const double t = shifted - 0x1.8p52;
+    const double r = (x - t * (kLn2High / 32)) - t * (kLn2Low / 32);
+    // eʳ − 1 = r + r²/2! + … + r⁶/6!, below 0.011 and within a hundredth of an ulp of the
+    // result, in two halves that the processor computes side by side; then
+    // eˣ = 2ᵐ · 2^(j/32) · eʳ with only the last addition rounding by as much as half an ulp.
+    const double r2 = r * r;
+    const double series = r + (r2 * (0.5 + r * (1.0 / 6)) +
+                               (r2 * r2) * (1.0 / 24 + r * (1.0 / 120) + r2 * (1.0 / 720)));
+    const double y = kPowersOfTwo[j][0] + (kPowersOfTwo[j][1] + kPowersOfTwo[j][0] * series);
+    return m >= -1021 ? scaled(y, m) : scaled(y, m + 1000) * kTwoToMinus1000;
 }
 
 double portableLog(double x) {
