@@ -59,27 +59,33 @@ Parameters sample(std::int32_t years) {
 }
 
 struct Case {
-    const char* name;
+    std::string name;
     Parameters p;
 };
 
+// The sample over 20 and 2000 years, then every formulation over 20 years with every number
+// it reads.
 std::vector<Case> cases() {
-    Parameters logistic = sample(20);
-    logistic.formulation.growth = PreyGrowth::Logistic;
-    logistic.K = 200;
-    Parameters alternate = sample(20);
-    alternate.formulation.gain = PredatorGain::Efficiency;
-    alternate.e = 1.0769;
-    Parameters enrichment = logistic;
-    enrichment.formulation.predation = Predation::Saturating;
-    enrichment.h = 0.5;
-    Parameters harvest = sample(20);
-    harvest.formulation.harvest = Harvest::ConstantEffort;
-    harvest.qN = 0.1;
-    harvest.qP = 0.05;
-    return {{"sample, 20 years", sample(20)},     {"sample, 2000 years", sample(2000)},
-            {"logistic, 20 years", logistic},     {"alternate, 20 years", alternate},
-            {"saturating, 20 years", enrichment}, {"harvest, 20 years", harvest}};
+    std::vector<Case> all{{"sample, 20 years", sample(20)}, {"sample, 2000 years", sample(2000)}};
+    for (const Formulation f : kFormulations) {
+        Parameters p = sample(20);
+        p.formulation = f;
+        p.K = 200;
+        p.e = 1.0769;
+        p.h = 0.5;
+        p.qN = 0.1;
+        p.qP = 0.05;
+        const bool logistic = f.growth == PreyGrowth::Logistic;
+        const bool efficiency = f.gain == PredatorGain::Efficiency;
+        const bool saturating = f.predation == Predation::Saturating;
+        const bool harvest = f.harvest == Harvest::ConstantEffort;
+        all.push_back({std::string(logistic ? "logistic" : "exponential") +
+                           (efficiency ? ", efficiency" : ", per prey") +
+                           (saturating ? ", saturating" : ", linear") +
+                           (harvest ? ", harvest" : "") + ", 20 years",
+                       p});
+    }
+    return all;
 }
 
 void runs() {
@@ -88,27 +94,26 @@ void runs() {
         const std::size_t stride = c.p.years > 20 ? 240 : 1;
         Series t, n, q;
         const FloatFailure failure = runEuler(c.p, steps, t, n, q);
-        title(std::string(c.name) + ": the Euler run" + (failure ? ", failed" : ""));
+        title(c.name + ": the Euler run" + (failure ? ", failed" : ""));
         put(n, stride);
         put(q, stride);
         const ReferenceSolution r = referenceSolution(c.p, steps);
-        title(std::string(c.name) + ": the accurate solution, end " +
-              std::to_string(static_cast<int>(r.end)));
+        title(c.name + ": the accurate solution, end " + std::to_string(static_cast<int>(r.end)));
         put(r.Preys, stride);
         put(r.Predators, stride);
         const Drift drift = eulerDrift(c.p, n, q, r.Preys, r.Predators);
-        title(std::string(c.name) + ": the drift");
+        title(c.name + ": the drift");
         put({drift.start, drift.end, drift.equilibrium, drift.value});
         if (const auto e = equilibrium(c.p)) {
-            title(std::string(c.name) + ": the equilibrium");
+            title(c.name + ": the equilibrium");
             put({e->N, e->P, static_cast<double>(e->stability)});
         }
         for (const std::uint64_t seed : {1u, 2026u}) {
             StochasticLimits limits;
             limits.maxEvents = 1'000'000;
             const StochasticRun s = runStochastic(c.p, steps, seed, limits);
-            title(std::string(c.name) + ": the stochastic run, seed " + std::to_string(seed) +
-                  ", " + std::to_string(s.events) + " events");
+            title(c.name + ": the stochastic run, seed " + std::to_string(seed) + ", " +
+                  std::to_string(s.events) + " events");
             put(s.Preys, stride);
             put(s.Predators, stride);
         }
@@ -116,7 +121,9 @@ void runs() {
 }
 
 void sweepSeedsAndFit() {
-    Parameters p = cases()[4].p;
+    Parameters p = sample(200);
+    p.formulation = {.growth = PreyGrowth::Logistic, .predation = Predation::Saturating};
+    p.h = 0.5;
     const std::vector<SweepPoint> points = runSweep({.base = p,
                                                      .parameter = SweptParameter::CarryingCapacity,
                                                      .from = 100,
