@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fit.h"
 
+#include "portable_math.h"
 #include "reference_solution.h"
 
 #include <unsupported/Eigen/NonLinearOptimization>
@@ -24,7 +25,7 @@ struct Problem {
     Parameters at(const Eigen::VectorXd& x) const {
         Parameters p = request.start;
         for (std::size_t i = 0; i < request.free.size(); ++i)
-            sweptField(p, request.free[i]) = std::exp(x[static_cast<Eigen::Index>(i)]);
+            sweptField(p, request.free[i]) = portableExp(x[static_cast<Eigen::Index>(i)]);
         p.years = years;
         return p;
     }
@@ -49,7 +50,7 @@ struct Problem {
                 else if (below < model->size() && share == 0)
                     value = (*model)[below];
                 out[k++] = std::isfinite(value) && value >= 0
-                               ? std::log1p(value) - std::log1p(observed)
+                               ? portableLog1p(value) - portableLog1p(observed)
                                : kUnreached;
             }
         }
@@ -88,7 +89,7 @@ FitResult fitModel(const FitRequest& request) {
     Eigen::VectorXd x(static_cast<Eigen::Index>(request.free.size()));
     for (std::size_t i = 0; i < request.free.size(); ++i) {
         Parameters start = request.start;
-        x[static_cast<Eigen::Index>(i)] = std::log(sweptField(start, request.free[i]));
+        x[static_cast<Eigen::Index>(i)] = portableLog(sweptField(start, request.free[i]));
     }
     FitResult result;
     result.observations = problem.count;

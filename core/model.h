@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "portable_math.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -233,8 +235,8 @@ inline bool hasConservedQuantity(const Parameters& p) {
 // The quantity those equations keep constant along every orbit:
 // H = g·N − m·ln N + b·P − (a − q_N)·ln P, with m the predators' losses.
 inline double conservedQuantity(const Parameters& p, double N, double P) {
-    return predatorGain(p) * N - predatorLosses(p) * std::log(N) + p.b * P -
-           preyNetGrowth(p, N) * std::log(P);
+    return predatorGain(p) * N - predatorLosses(p) * portableLog(N) + p.b * P -
+           preyNetGrowth(p, N) * portableLog(P);
 }
 
 // How the populations behave near the equilibrium of both species, from the trace of the

@@ -2,6 +2,7 @@
 #include "reference_solution.h"
 
 #include "float_checks.h"
+#include "portable_math.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ namespace {
 constexpr double kTolerance = 1e-12;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 // ln of the largest double: beyond it a population is not a number the program can hold.
-const double kLogMax = std::log(std::numeric_limits<double>::max());
+const double kLogMax = portableLog(std::numeric_limits<double>::max());
 
 // The state in logarithms, u = ln N and v = ln P.
 using State = std::array<double, 2>;
@@ -30,8 +31,8 @@ template <Formulation F> struct Equations {
     State operator()(const State& y) const {
         PlainArithmetic ops;
         const Terms<F, PlainArithmetic> terms{p, ops};
-        const double N = preyPresent ? std::exp(y[0]) : 0;
-        const double P = predatorPresent ? std::exp(y[1]) : 0;
+        const double N = preyPresent ? portableExp(y[0]) : 0;
+        const double P = predatorPresent ? portableExp(y[1]) : 0;
         return {preyPresent ? terms.preyRate(N, P) : 0,
                 predatorPresent ? terms.predatorRate(N) : 0};
     }
@@ -101,14 +102,14 @@ Trial tryStep(const Equations& f, const State& y, const State& k1, double h) {
 double nextStep(double h, double error, bool rejected) {
     if (!std::isfinite(error))
         return h / 4;
-    const double factor = error == 0 ? 5 : 0.9 * std::pow(error, -0.2);
+    const double factor = error == 0 ? 5 : 0.9 * portableExp(-0.2 * portableLog(error));
     return h * std::clamp(factor, 0.2, rejected ? 1.0 : 5.0);
 }
 
 template <Formulation F>
 void solve(const Parameters& p, std::int32_t Steps, std::int64_t maxSteps, ReferenceSolution& out) {
     const Equations<F> f{p, p.N0 != 0, p.P0 != 0};
-    State y{f.preyPresent ? std::log(p.N0) : 0, f.predatorPresent ? std::log(p.P0) : 0};
+    State y{f.preyPresent ? portableLog(p.N0) : 0, f.predatorPresent ? portableLog(p.P0) : 0};
     State dy = f(y);
     if (!finite(y) || !finite(dy)) {
         out.end = ReferenceEnd::OutOfRange;
@@ -160,8 +161,8 @@ void solve(const Parameters& p, std::int32_t Steps, std::int64_t maxSteps, Refer
             out.end = ReferenceEnd::OutOfRange;
             return;
         }
-        out.Preys.push_back(f.preyPresent ? std::exp(y[0]) : 0);
-        out.Predators.push_back(f.predatorPresent ? std::exp(y[1]) : 0);
+        out.Preys.push_back(f.preyPresent ? portableExp(y[0]) : 0);
+        out.Predators.push_back(f.predatorPresent ? portableExp(y[1]) : 0);
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stochastic_run.h"
 
+#include "portable_math.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -173,7 +175,7 @@ void simulate(const Parameters& p, std::int32_t Steps, std::uint64_t seed,
             return;
         }
         // Without any rate nothing happens again: every later sample holds these counts.
-        const double next = sum > 0 ? t - std::log(1 - uniformDraw(engine)) / sum
+        const double next = sum > 0 ? t - portableLog(1 - uniformDraw(engine)) / sum
                                     : std::numeric_limits<double>::infinity();
         while (k <= Steps && static_cast<double>(k) * step < next)
             record(static_cast<double>(k++) * step);

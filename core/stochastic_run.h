@@ -29,8 +29,8 @@ namespace core {
 // defines to the bit. Each event takes two draws of uniformDraw: the waiting time
 // −ln(1 − U₁) / (sum of the rates), then the event whose share of the sum holds U₂ · sum, in
 // the order of the list above. The waiting time that passes the last sample ends the run
-// without a second draw. So a seed gives the same run with any compiler and standard
-// library (the logarithm, from the C library, is the one operation not fixed to the bit).
+// without a second draw. So a seed gives the same run with any compiler, standard library
+// and processor (the logarithm is the core's own, portableLog, not the C library's).
 
 // 53 bits of the engine as a double in [0, 1): (the next 64-bit output >> 11) · 2⁻⁵³.
 inline double uniformDraw(std::mt19937_64& engine) {

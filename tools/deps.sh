@@ -7,8 +7,9 @@
 #            Emscripten and Node.js for the browser edition it holds
 #   web      the browser edition: Emscripten and Node.js (with npm), and to test it Chromium,
 #            its WebDriver and Selenium for Python
-#   test     and the tests (the browser edition's included): GoogleTest, Google Benchmark, Xvfb and the X tools, the
-#            desktop-file and AppStream checkers, clang and its sanitizer runtime, clang-format
+#   test     and the tests (the browser edition's included): GoogleTest, Google Benchmark,
+#            Xvfb and the X tools, the desktop-file and AppStream checkers, clang and its
+#            sanitizer runtime, clang-format, MinGW-w64 and Wine for the core on Windows
 # It runs apt-get as root, or through sudo; without either it says what to install. apt's and
 # dpkg's lines go to a log (FAUVELIN_DEPS_LOG, or a temporary file removed after success),
 # the terminal gets one line a stage.
@@ -19,7 +20,8 @@ run_packages=(cmake ninja-build g++ libeigen3-dev qt6-base-dev qt6-base-dev-tool
 package_packages=(dpkg-dev file lintian)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
                desktop-file-utils appstream shared-mime-info xdg-utils clang libclang-rt-14-dev
-               clang-format at-spi2-core python3-pyatspi dbus-daemon dbus-bin)
+               clang-format at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+               g++-mingw-w64-x86-64-posix wine64)
 # The browser edition's build, which the package holds too, and its test in a browser.
 web_build_packages=(emscripten nodejs python3)
 web_packages=("${web_build_packages[@]}" chromium chromium-driver python3-selenium)
