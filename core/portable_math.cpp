@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "portable_math.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // Both reduce the argument by a multiple of ln 2 split in two parts, as Sun's freely
@@ -20,11 +20,16 @@ constexpr double kExpOverflow = 0x1.62e42fefa39efp+9;   // ln of the largest dou
 constexpr double kExpUnderflow = -0x1.74910d52d3051p+9; // ln of half the smallest subnormal
 constexpr double kTwoToMinus1000 = 0x1p-1000;
 
+// By memcpy, not std::bit_cast, which the browser edition's C++ library lacks.
 std::uint64_t bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
 }
 double fromBits(std::uint64_t b) {
-    return std::bit_cast<double>(b);
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
 }
 // The upper 32 bits without the sign, the unit of the algorithms' range tests.
 std::uint32_t highMagnitude(double x) {

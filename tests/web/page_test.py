@@ -31,7 +31,6 @@ WEB = pathlib.Path(sys.argv[1]).resolve() if __name__ == "__main__" else None
 EXPORT = sys.argv[2] if __name__ == "__main__" else None
 TABLE = json.loads((HERE / "cases.json").read_text(encoding="utf-8"))
 # glibc's exp, log and pow without FMA, as WebAssembly's C library computes them.
-PORTABLE = {"GLIBC_TUNABLES": "glibc.cpu.hwcaps=-AVX2,-FMA"}
 WAIT = 20
 
 
@@ -145,10 +144,7 @@ class Page(unittest.TestCase):
                 self.js(FILL, panel, case.get("seed", ""), bool(case.get("reference")))
                 page = self.js("return Fvl.app.csv(arguments[0])", case.get("every", 1))
                 self.assertTrue(page)
-                usual = export(export_arguments(case))
-                if case.get("reference") and page != usual:
-                    usual = export(export_arguments(case), PORTABLE)
-                self.assertEqual(page, usual)
+                self.assertEqual(page, export(export_arguments(case)))
 
     def press_on(self, element_id, key=Keys.ENTER):
         """Tabs through the page from the top until the control has the focus, then presses."""

@@ -33,12 +33,8 @@ export function exportArguments(c) {
     return args;
 }
 
-// The C library of WebAssembly computes exp, log and pow with the portable routines; glibc on
-// a processor with FMA uses variants of them that differ in the last bit now and then, which
-// the accurate solution (in logarithms, with steps chosen by pow) shows in the last digit of a
-// few rows. The tool is run with glibc's portable routines too: that run must be the page's to
-// the byte, and so must the default run of every case without the accurate solution.
-const portable = { GLIBC_TUNABLES: "glibc.cpu.hwcaps=-AVX2,-FMA" };
+// The core computes exp and log itself (core/portable_math.h), so every case, the accurate
+// solution's included, is the tool's to the byte.
 function tool(c, extra) {
     return execFileSync(exportTool, exportArguments(c),
                         { env: { ...process.env, LC_ALL: "C", ...extra }, maxBuffer: 1 << 28,
@@ -59,13 +55,9 @@ for (const c of table.cases) {
     const ms = performance.now() - started;
     const usual = tool(c, {});
     const same = page === usual && page.length > 0;
-    const samePortable = same || page === tool(c, portable);
-    if (!samePortable || (!same && !c.reference)) {
+    if (!same) {
         failed++;
         console.log(`DIFFERENT ${c.name}: ${firstDifference(page, usual)}`);
-    } else if (!same) {
-        console.log(`same  ${c.name}: as the tool with glibc's portable routines; with its FMA ` +
-                    `routines ${firstDifference(page, usual)}`);
     } else {
         console.log(`same  ${c.name}: ${page.split("\n").length - 2} rows, ${page.length} bytes, ` +
                     `${ms.toFixed(1)} ms`);
