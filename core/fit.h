@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model.h"
+#include "observations.h"
 #include "sweep.h"
 
 #include <cstdint>
@@ -11,11 +12,6 @@
 // accurate solution closest to the observations, by Levenberg–Marquardt on the differences of
 // the logarithms (counts that rise and fall by orders of magnitude weigh alike).
 namespace core {
-
-// Counts observed at times in years from the start; NaN where a species was not counted.
-struct Observations {
-    std::vector<double> times, preys, predators;
-};
 
 struct FitRequest {
     Parameters start; // the formulation and every number; the free ones are where the fit begins
