@@ -5,6 +5,9 @@
 #include "dialog_service.h"
 #include "drift.h"
 #include "drift_text.h"
+#include "fit_job.h"
+#include "fit_panel.h"
+#include "observed_csv.h"
 #include "phase_plot.h"
 #include "plot_export.h"
 #include "plot_print.h"
@@ -67,6 +70,13 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                            "cycles."));
     setTabOrder(cbAccurate, rbSweep);
     fitBottomRow();
+    // "Fit to data" in the free space at the right of the title's row.
+    btFit = new QPushButton(tr("Fit to data…"), this);
+    btFit->setObjectName(QStringLiteral("btFit"));
+    const int fitWidth = std::max(btClose->width(), btFit->sizeHint().width());
+    btFit->setGeometry(btClose->geometry().right() + 1 - fitWidth, stTitle->y() - 2, fitWidth,
+                       btClose->height());
+    setTabOrder(rbSweep, btFit);
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
     laidOutClose_ = btClose->pos();
@@ -81,6 +91,7 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                    height() - static_cast<int>(laidOutPlot_.height() * (1 - kSmallestGrowth)));
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
     createCommands();
+    createFitCommands();
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { btCloseClick(btClose); });
     FormCreate(this);
@@ -157,6 +168,7 @@ void TfFvlG::createCommands() {
 }
 
 TfFvlG::~TfFvlG() {
+    cancelFit();
     cancelSweep();
 }
 
@@ -249,6 +261,7 @@ void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     scene_.stochastic.reset();
     reference_.reset();
     runKept_ = false;
+    stFit->hide(); // the summary of a fit belongs to the fitted run
     redraw();
 }
 
@@ -385,7 +398,8 @@ QByteArray TfFvlG::runCsvBytes() {
     if (!scene_.run)
         return {};
     const PlotRun& run = *scene_.run;
-    return runCsv(run.Times, run.Preys, run.Predators, 1, reference());
+    return withObservedColumns(runCsv(run.Times, run.Preys, run.Predators, 1, reference()),
+                               scene_.observed);
 }
 
 QString TfFvlG::proposedFileName(const QString& suffix) const {
@@ -532,12 +546,16 @@ void TfFvlG::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (sweepPanel_ != nullptr)
         sweepPanel_->hide();
+    if (fitPanel_ != nullptr)
+        fitPanel_->hide();
 }
 
 void TfFvlG::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize growth = size() - laidOutSize_;
     btClose->move(laidOutClose_ + QPoint(growth.width(), growth.height()));
+    if (btFit != nullptr)
+        btFit->move(btClose->geometry().right() + 1 - btFit->width(), btFit->y());
     // Save keeps its place at the left until Close, coming closer, pushes it on.
     const int saveGap = laidOutClose_.x() - (laidOutSave_.x() + btSave->width());
     btSave->move(std::min(laidOutSave_.x(), btClose->x() - saveGap - btSave->width()),

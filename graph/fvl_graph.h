@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "core/fit.h"
 #include "core/sweep.h"
 #include "plot.h"
 #include "plot_run.h"
@@ -24,6 +25,9 @@
 #include <vector>
 
 class DialogService;
+class FitPanel;
+class QLabel;
+class QPushButton;
 class QAction;
 class QProgressDialog;
 class QRadioButton;
@@ -92,6 +96,34 @@ public:
     bool sweepRunning() const { return sweepJob_ != nullptr; }
     QProgressDialog* sweepProgress() const { return sweepProgress_; }
 
+    // Observed counts, marked over the run in both views (graph_fit.cpp). setObservations shows
+    // those of a lesson; loading, pasting and clearing them here tell onObservationsChanged.
+    void setObservations(core::Observations observed);
+    const core::Observations& observations() const { return scene_.observed; }
+    void loadObservations();
+    void pasteObservations();
+    void clearObservations();
+    std::function<void(const core::Observations&)> onObservationsChanged;
+    // "Fit to data": its button right of the sweep view's choice, and its panel.
+    QPushButton* btFit = nullptr;
+    FitPanel* fitPanel() const { return fitPanel_; }
+    void showFitPanel();
+    // Fits the run shown to the observations off the user-interface thread, with a progress
+    // dialog whose Cancel stops it. A fit that ends well keeps the run before it as a kept run
+    // and shows the fitted run; one that does not says why and changes nothing.
+    void startFit();
+    void cancelFit();
+    bool fitRunning() const { return fitJob_ != nullptr; }
+    QProgressDialog* fitProgress() const { return fitProgress_; }
+    // The summary of the last fit beside the parameter line.
+    QLabel* stFit = nullptr;
+    // "Use fitted values": the run's parameter set with the fitted numbers.
+    std::function<void(const ParameterSet&)> onUseFitted;
+    QAction* acLoadObservations = nullptr;
+    QAction* acPasteObservations = nullptr;
+    QAction* acClearObservations = nullptr;
+    QAction* acFit = nullptr;
+
     // The commands of the bottom row, the plot's context menu and the shortcuts.
     QAction* acSavePng = nullptr;
     QAction* acSavePng2x = nullptr;
@@ -129,6 +161,10 @@ private:
     struct SweepJob;
     void finishSweep(SweepJob* job, std::vector<core::SweepPoint> points);
     void showSweepPanel();
+    void createFitCommands();
+    void observationsChanged();
+    struct FitJob;
+    void finishFit(FitJob* job, core::FitResult result);
 
     PlotScene scene_;
     bool runKept_ = false; // the run shown is among the kept runs
@@ -142,6 +178,11 @@ private:
     std::unique_ptr<SweepJob> sweepJob_;
     QProgressDialog* sweepProgress_ = nullptr;
     QTimer* sweepTimer_ = nullptr;
+    FitPanel* fitPanel_ = nullptr;
+    std::unique_ptr<FitJob> fitJob_;
+    QProgressDialog* fitProgress_ = nullptr;
+    QTimer* fitTimer_ = nullptr;
+    std::optional<ParameterSet> fitted_; // of the last fit that ended well
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;

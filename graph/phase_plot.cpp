@@ -5,6 +5,7 @@
 #include "equilibrium.h"
 #include "kept_runs.h"
 #include "numbers.h"
+#include "observed_marks.h"
 #include "plot_pixel.h"
 
 #include <QCoreApplication>
@@ -336,7 +337,8 @@ QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, doub
 }
 
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                    std::span<const PlotRun> kept, const PlotRun* reference) {
+                    std::span<const PlotRun> kept, const PlotRun* reference,
+                    const core::Observations* observed) {
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
     const auto finish = [&] { restoreCanvasDefaults(canvas); };
     if (!hasPhasePlane(current)) {
@@ -357,6 +359,13 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
             scale.P = std::max(scale.P, reference->Predators[i]);
         }
     }
+    if (observed != nullptr && observed->empty())
+        observed = nullptr;
+    if (observed != nullptr) {
+        const ObservedPair largest = observedPairMaximum(*observed, p.Years);
+        scale.N = std::max(scale.N, largest.N);
+        scale.P = std::max(scale.P, largest.P);
+    }
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);
@@ -365,6 +374,10 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::PhasePlane);
     if (reference != nullptr)
         legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
+    if (observed != nullptr)
+        legendLeft =
+            std::min(legendLeft, drawObservedLegend(canvas, g, kept.size() + (reference ? 1 : 0),
+                                                    PlotView::PhasePlane));
     canvas.setFontColor(clRed);
     canvas.TextOut(6, 3,
                    canvas.elidedText(PhasePlot::tr("%1 (P)").arg(p.PredatorName), legendLeft - 16));
@@ -433,6 +446,8 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
 
     if (equilibriumShown)
         drawEquilibrium(canvas, *equilibriumShown);
+    if (observed != nullptr)
+        drawObservedPhaseMarks(canvas, g, *observed, p.Years, scale.N, scale.P);
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);

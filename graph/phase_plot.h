@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "core/observations.h"
 #include "plot.h"
 #include "plot_run.h"
 
@@ -33,6 +34,8 @@ QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double 
 // width 1, a solid pen and clDefault colours, as GraphDrawCurves does. A reference (the
 // accurate solution of the current run) is drawn thin, dashed and dark grey over the current
 // orbit, with its legend entry, the
-// scale covering it too.
+// scale covering it too. Observations of both species are crosses over it all, with their
+// legend entry last, the scale covering them.
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
-                    std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr);
+                    std::span<const PlotRun> kept = {}, const PlotRun* reference = nullptr,
+                    const core::Observations* observed = nullptr);

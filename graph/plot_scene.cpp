@@ -26,8 +26,9 @@ void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene
         return;
     }
     const PlotRun* accurate = scene.accurate ? &*scene.accurate : nullptr;
+    const core::Observations* observed = scene.observed.empty() ? nullptr : &scene.observed;
     if (view == PlotView::PhasePlane)
-        phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate);
+        phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate, observed);
     else
-        graphDrawOver(canvas, g, *scene.run, scene.kept.runs(), accurate);
+        graphDrawOver(canvas, g, *scene.run, scene.kept.runs(), accurate, observed);
 }

@@ -23,7 +23,8 @@ struct PlotScene {
     std::optional<PlotRun> accurate; // the accurate solution of `run`, on its sample times
     // A sweep of one of the run's parameters, drawn in the sweep view.
     std::optional<SweepPlot> sweep;
-    // Observed data, once a plot shows them, join the scene here.
+    // Counts observed, marked over the run in both views; none where the scene has none.
+    core::Observations observed;
 };
 
 // The view the scene is drawn in: the one chosen, the time view for a run without a phase

@@ -95,6 +95,8 @@ TfFvl::~TfFvl() = default;
 void TfFvl::attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow) {
     graph_ = graphWindow;
     help_ = helpWindow;
+    if (graph_ != nullptr)
+        connectObservations();
     for (QWidget* window : {static_cast<QWidget*>(graphWindow), static_cast<QWidget*>(helpWindow)})
         if (window != nullptr)
             shareKeys(window);

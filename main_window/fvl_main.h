@@ -100,6 +100,10 @@ private:
     bool readPanel();
     // An edit of the panel changed by the user: a run that ended may start again.
     void panelEdited();
+    // Observed counts and fitting (observed_commands.cpp): the graph window's commands in the
+    // File menu, its observations kept in the lesson, its fitted values written into the panel.
+    void connectObservations();
+    void useFittedValues(const ParameterSet& fitted);
     void setUpKeyboard();
     void shareKeys(QWidget* window);
     // Plays the run in Times, Preys and Predators on the field, or shows the error.
