@@ -182,7 +182,8 @@ private:
     std::unique_ptr<FitJob> fitJob_;
     QProgressDialog* fitProgress_ = nullptr;
     QTimer* fitTimer_ = nullptr;
-    std::optional<ParameterSet> fitted_; // of the last fit that ended well
+    // The parameter set of the last fit that ended well.
+    std::optional<ParameterSet> fitted_;
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;
