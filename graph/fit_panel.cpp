@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -126,7 +125,7 @@ void FitPanel::setObserved(const core::Observations& o) {
                 .arg(prey)
                 .arg(predators);
         if (o.firstYear)
-            text += tr(", from the year %1").arg(QLocale().toString(*o.firstYear, 'g', 10));
+            text += tr(", from the year %1").arg(QString::number(*o.firstYear, 'g', 10));
         stObserved->setText(text + u'.');
     }
     btClear->setEnabled(!o.empty());
@@ -148,4 +147,5 @@ bool FitPanel::accurate() const {
 void FitPanel::showResult(const QString& text, bool fitted) {
     stResult->setText(text);
     btUse->setEnabled(fitted);
+    adjustSize();
 }

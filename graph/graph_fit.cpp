@@ -224,8 +224,12 @@ void TfFvlG::finishFit(FitJob* job, core::FitResult result) {
     setCaptions(graphTitle(fitted), parameterLine(fitted));
     const QString summary = fitSummary(result, fitted);
     stFit->setText(summary);
-    const int left = stLV->x() + stLV->fontMetrics().horizontalAdvance(stLV->text()) + 16;
-    stFit->setGeometry(left, stLV->y(), std::max(0, width() - left - 10), stLV->height());
+    // In the row below the parameter line, after the drift statement where that is shown.
+    const int left =
+        stDrift->isVisible()
+            ? stDrift->x() + stDrift->fontMetrics().horizontalAdvance(stDrift->text()) + 16
+            : stDrift->x();
+    stFit->setGeometry(left, stDrift->y(), std::max(0, width() - left - 10), stDrift->height());
     stFit->show();
     QStringList lines;
     ParameterSet shown = fitted;
