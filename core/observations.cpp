@@ -214,6 +214,16 @@ ObservationsRead readObservations(std::string_view text) {
                 for (std::size_t i = 0; i < columns.size(); ++i)
                     columns[i] = i < 3 ? kOrder[i] : Column::Other;
             }
+            // A time named but neither species: the next columns are prey and predator.
+            if (std::count(columns.begin(), columns.end(), Column::Prey) == 0 &&
+                std::count(columns.begin(), columns.end(), Column::Predator) == 0) {
+                Column next = Column::Prey;
+                for (Column& column : columns)
+                    if (column == Column::Other && next != Column::Other) {
+                        column = next;
+                        next = next == Column::Prey ? Column::Predator : Column::Other;
+                    }
+            }
             if (std::count(columns.begin(), columns.end(), Column::Prey) > 1 ||
                 std::count(columns.begin(), columns.end(), Column::Predator) > 1)
                 return fail(ObservationsProblem::NotATable, line, content);

@@ -53,11 +53,11 @@ struct ObservationsRead {
 
 // The table in text. The first line names the columns (t, time or year; prey or N; predator
 // or P; in any order, in English or German, a unit in brackets after a name allowed; columns
-// of other names are left out), or holds numbers, the columns then being time, prey and
-// predator in that order. The separator is the first line's: a tab, a semicolon (the decimal
-// mark then a comma or a full stop, as with a tab), else a comma. Empty lines and lines
-// beginning with # are left out; an empty cell is a gap. Times that begin at a calendar year
-// are taken relative to the first row.
+// of other names are left out, unless no species is named: then the first two of them are prey
+// and predator), or holds numbers, the columns then being time, prey and predator in that order.
+// The separator is the first line's: a tab, a semicolon (the decimal mark then a comma or a full
+// stop, as with a tab), else a comma. Empty lines and lines beginning with # are left out; an empty
+// cell is a gap. Times that begin at a calendar year are taken relative to the first row.
 ObservationsRead readObservations(std::string_view text);
 
 } // namespace core
