@@ -70,10 +70,10 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
     for (const EditOption& edit : kEditOptions)
         parser.addOption(QCommandLineOption(option(edit.name), {}, QStringLiteral("text")));
     for (const char* flag :
-         {"logistic", "alternate", "sample", "reference", "with-captions", "help", "version"})
+         {"logistic", "alternate", "sample", "reference", "with-captions", "help", "version", "fit"})
         parser.addOption(QCommandLineOption(option(flag)));
     for (const char* name : {"every", "stochastic", "open", "title", "note", "interval", "view",
-                             "scale", "sweep", "transient", "seeds"})
+                             "scale", "sweep", "transient", "seeds", "observed", "hold"})
         parser.addOption(QCommandLineOption(option(name), {}, QStringLiteral("value")));
     for (const OutputOption& output : kOutputOptions)
         parser.addOption(output.takesFile
@@ -171,6 +171,28 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
             return request;
         }
         request.seeds = seeds;
+    }
+    if (parser.isSet(QStringLiteral("observed")))
+        request.observed = parser.value(QStringLiteral("observed"));
+    request.fit = parser.isSet(QStringLiteral("fit"));
+    if (parser.isSet(QStringLiteral("hold"))) {
+        for (const QString& name :
+             parser.value(QStringLiteral("hold")).split(u',', Qt::SkipEmptyParts)) {
+            const auto known = std::ranges::find_if(kSweptNames, [&](const SweptName& n) {
+                return name.trimmed() == QLatin1String(n.name);
+            });
+            if (known == std::end(kSweptNames)) {
+                problem =
+                    QStringLiteral("--hold names some of a, b, c, d, e, K, h, qN, qP, N0, P0, "
+                                   "separated by commas");
+                return request;
+            }
+            request.held.push_back(known->parameter);
+        }
+    }
+    if ((request.fit || !request.held.empty()) && (sweep || request.stochasticSeed)) {
+        problem = QStringLiteral("--fit fits the Euler run; it takes no --sweep or --stochastic");
+        return request;
     }
     if (sweep) {
         if (positional.size() != 3) {

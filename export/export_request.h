@@ -57,6 +57,11 @@ struct ExportRequest {
     bool harvest = false;    // --harvest-prey, --harvest-predator
     std::optional<SweepOption> sweep;
     std::optional<int> seeds; // --seeds N with --stochastic: that many seeds from its seed
+    // --observed FILE: a table of observed counts (else those of the lesson opened); --fit
+    // fits the run to them, every fittable number but those --hold names.
+    std::optional<QString> observed;
+    bool fit = false;
+    std::vector<core::SweptParameter> held;
 
     // What --save writes beside the panel.
     std::optional<QString> title, note, interval;

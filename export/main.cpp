@@ -5,10 +5,12 @@
 #include "captions.h"
 #include "errors.h"
 #include "export_request.h"
+#include "fit_summary.h"
 #include "integrator.h"
 #include "lesson_file.h"
 #include "lesson_panel.h"
 #include "numbers.h"
+#include "observations_file.h"
 #include "picture_module_loader.h"
 #include "pictures.h"
 #include "reference_solution.h"
@@ -22,6 +24,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <chrono>
 
 #include <cerrno>
 #include <cstdio>
@@ -82,6 +86,19 @@ Parameter sweep:
   --sample                start from the sample set (hare and lynx); options override it
   --open FILE             start from a lesson file (.fvl): its panel and both settings;
                           options override it
+
+Observed data and fitting:
+  --observed FILE         a table of observed counts (CSV: t or year, prey, predator; commas
+                          and full stops, or semicolons and decimal commas; or tabs), in place
+                          of the observations of the lesson opened; --save keeps them
+  --fit                   fit the Euler run to the observations by least squares on the
+                          counts: the rates a, b, c, d (or e) and N0, P0 change, starting from
+                          the panel's values; writes "name = value" lines to standard error
+                          (each fitted number, residual, prey_explained, predator_explained,
+                          observations, evaluations, converged, seconds); --csv, --png,
+                          --svg, --captions and --save then take the fitted panel
+  --hold NAMES            with --fit: the numbers held fixed, separated by commas (a, b, c,
+                          d, e, N0, P0)
 
 Lesson file:
   --save FILE             write the panel as a lesson file ("-": standard output); the
@@ -245,7 +262,8 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 // The panel the request starts from, with its edits and settings, and the lesson --save
 // writes. Returns the exit status when the tool ends here.
-int fillPanel(const ExportRequest& request, TextPanel& panel, std::optional<Lesson>& saved) {
+int fillPanel(const ExportRequest& request, TextPanel& panel, std::optional<Lesson>& saved,
+              core::Observations& observed) {
     panel.onWarning = [](const QString& caption, const QString& message) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
     };
@@ -262,6 +280,10 @@ int fillPanel(const ExportRequest& request, TextPanel& panel, std::optional<Less
             panel.saturating = lesson.saturatingPredation;
             panel.harvest = lesson.harvesting;
         }
+        observed = lesson.observations;
+        if (request.observed)
+            observed = readObservationsFile(*request.observed);
+        lesson.observations = observed;
         for (const auto& [edit, text] : request.edits)
             panel.texts[edit] = text;
         panel.logistic = panel.logistic || request.logistic;
@@ -394,6 +416,72 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
     return 0;
 }
 
+// The panel's edit of a number a fit changes.
+PanelEdit editOf(core::SweptParameter p) {
+    using core::SweptParameter;
+    switch (p) {
+    case SweptParameter::PreyGrowthRate:
+        return PanelEdit::PreyGrowthRate;
+    case SweptParameter::PredationRate:
+        return PanelEdit::PredationRate;
+    case SweptParameter::PredatorDeathRate:
+        return PanelEdit::PredatorDeathRate;
+    case SweptParameter::PredatorGrowthRate:
+    case SweptParameter::PredationEfficiency:
+        return PanelEdit::PredatorGrowthRate;
+    case SweptParameter::CarryingCapacity:
+        return PanelEdit::PreyCarryingCapacity;
+    case SweptParameter::HandlingTime:
+        return PanelEdit::HandlingTime;
+    case SweptParameter::PreyHarvestRate:
+        return PanelEdit::PreyHarvestRate;
+    case SweptParameter::PredatorHarvestRate:
+        return PanelEdit::PredatorHarvestRate;
+    case SweptParameter::Prey0:
+        return PanelEdit::Prey;
+    case SweptParameter::Predator0:
+        break;
+    }
+    return PanelEdit::Predator;
+}
+
+// Fits the run to the observations, tells the fit on standard error, and runs the fitted
+// panel, which the outputs and the lesson then take. Returns the exit status when the fit
+// does not end well.
+int fitRun(const ExportRequest& request, TextPanel& panel, ModelRun& run,
+           const core::Observations& observed, std::optional<Lesson>& lesson) {
+    if (observed.empty()) {
+        std::fprintf(stderr, "--fit needs observations: --observed FILE, or a lesson that has "
+                             "them\n");
+        return kRunTimeError;
+    }
+    std::vector<core::SweptParameter> free;
+    for (const core::SweptParameter p : proposedFitParameters(run.parameters))
+        if (std::ranges::find(request.held, p) == request.held.end())
+            free.push_back(p);
+    QString problem;
+    const core::FitRequest fit = fitRequest(run.parameters, observed, free, false, problem);
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return kRunTimeError;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    const core::FitResult result = core::fitModel(fit);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    std::fputs(fitLines(result, free).constData(), stderr);
+    std::fprintf(stderr, "seconds = %.3f\n", took.count());
+    if (problem = fitProblem(result); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return kRunTimeError;
+    }
+    core::Parameters fitted = result.fitted;
+    for (const core::SweptParameter p : free)
+        panel.texts[editOf(p)] = editText(core::sweptField(fitted, p));
+    if (lesson)
+        lesson = lessonFromPanel(panel, *lesson);
+    return runModel(request, panel, run);
+}
+
 // Writes the outputs of a run that went through, in the order of kOutputOptions, the lesson
 // file first: a run that fails writes nothing. Returns the exit status.
 int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson* lesson,
@@ -491,12 +579,16 @@ int main(int argc, char* argv[]) {
         return status;
     TextPanel panel;
     std::optional<Lesson> lesson;
-    if (const int status = fillPanel(request, panel, lesson))
+    core::Observations observed;
+    if (const int status = fillPanel(request, panel, lesson, observed))
         return status;
-    if (!request.runsModel())
+    if (!request.runsModel() && !request.fit)
         return lesson ? writeLesson(*request.output(ExportOutput::Lesson), *lesson) : 0;
     ModelRun run;
     if (const int status = runModel(request, panel, run))
         return status;
+    if (request.fit)
+        if (const int status = fitRun(request, panel, run, observed, lesson))
+            return status;
     return writeOutputs(request, run, lesson ? &*lesson : nullptr, pictureModule);
 }

@@ -117,7 +117,9 @@ void TfFvlG::setExploreShown(bool on) {
 // In the free corner right of the title, its right edge over Close's.
 void TfFvlG::placeExploreToggle() {
     if (cbExplore != nullptr)
-        cbExplore->move(btClose->geometry().right() + 1 - cbExplore->width(), stTitle->y());
+        cbExplore->move((btFit != nullptr ? btFit->x() - 16 : btClose->geometry().right() + 1) -
+                            cbExplore->width(),
+                        stTitle->y());
     placeFitOrbit();
 }
 
@@ -215,8 +217,8 @@ void TfFvlG::pointAt(QPointF pixel) {
     const PlotView view = shownView();
     if (view == PlotView::PhasePlane) {
         const PlotRun* accurate = scene_.accurate ? &*scene_.accurate : nullptr;
-        const PhaseScale scale =
-            phasePlaneScale(*scene_.run, scene_.kept.runs(), accurate, scene_.fitOrbit);
+        const PhaseScale scale = phasePlaneScale(*scene_.run, scene_.kept.runs(), accurate,
+                                                 scene_.fitOrbit, &scene_.observed);
         if (const auto values = phaseValuesAt(plotGeometry(), scale, pixel))
             text = phasePointText(*values);
     } else if (view == PlotView::Time) {
@@ -235,8 +237,8 @@ void TfFvlG::chooseAt(QPointF pixel) {
     if (!scene_.run || shownView() != PlotView::PhasePlane)
         return;
     const PlotRun* accurate = scene_.accurate ? &*scene_.accurate : nullptr;
-    const PhaseScale scale =
-        phasePlaneScale(*scene_.run, scene_.kept.runs(), accurate, scene_.fitOrbit);
+    const PhaseScale scale = phasePlaneScale(*scene_.run, scene_.kept.runs(), accurate,
+                                             scene_.fitOrbit, &scene_.observed);
     if (const auto values = phaseValuesAt(plotGeometry(), scale, pixel))
         startClickedRun(values->x(), values->y());
 }

@@ -8,6 +8,9 @@
 #include "drift.h"
 #include "drift_text.h"
 #include "explore_panel.h"
+#include "fit_job.h"
+#include "fit_panel.h"
+#include "observed_csv.h"
 #include "parameters.h"
 #include "phase_plot.h"
 #include "plot_export.h"
@@ -108,6 +111,13 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
         redraw();
     };
     fitBottomRow();
+    // "Fit to data" in the free space at the right of the title's row.
+    btFit = new QPushButton(tr("Fit to data…"), this);
+    btFit->setObjectName(QStringLiteral("btFit"));
+    const int fitWidth = std::max(btClose->width(), btFit->sizeHint().width());
+    btFit->setGeometry(btClose->geometry().right() + 1 - fitWidth, stTitle->y() - 2, fitWidth,
+                       btClose->height());
+    setTabOrder(rbSweep, btFit);
     setUpExplore();
     laidOutSize_ = size();
     laidOutPlot_ = imGraph->size();
@@ -123,6 +133,7 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
                    height() - static_cast<int>(laidOutPlot_.height() * (1 - kSmallestGrowth)));
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(btClose); });
     createCommands();
+    createFitCommands();
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { btCloseClick(btClose); });
     FormCreate(this);
@@ -243,6 +254,7 @@ void TfFvlG::createCsvChoices() {
 }
 
 TfFvlG::~TfFvlG() {
+    cancelFit();
     cancelSweep();
     cancelSeeds();
 }
@@ -380,6 +392,7 @@ void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
     scene_.accurate.reset();
     reference_.reset();
     runKept_ = false;
+    stFit->hide(); // the summary of a fit belongs to the fitted run
     redraw();
 }
 
@@ -582,7 +595,8 @@ QByteArray TfFvlG::runCsvBytes() {
     }
     if (choices_.csvLocal)
         options = forSpreadsheetsIn(options, QLocale());
-    return runCsv(run.Times, run.Preys, run.Predators, options, reference());
+    return withObservedColumns(runCsv(run.Times, run.Preys, run.Predators, options, reference()),
+                               scene_.observed, options.separator, options.decimalPoint);
 }
 
 QString TfFvlG::proposedFileName(const QString& suffix) const {
@@ -793,12 +807,16 @@ void TfFvlG::hideEvent(QHideEvent* event) {
     if (seedsPanel_ != nullptr)
         seedsPanel_->hide();
     explorePanel_->hide();
+    if (fitPanel_ != nullptr)
+        fitPanel_->hide();
 }
 
 void TfFvlG::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize growth = size() - laidOutSize_;
     btClose->move(laidOutClose_ + QPoint(growth.width(), growth.height()));
+    if (btFit != nullptr)
+        btFit->move(btClose->geometry().right() + 1 - btFit->width(), btFit->y());
     // Save keeps its place at the left until Close, coming closer, pushes it on.
     const int saveGap = laidOutClose_.x() - (laidOutSave_.x() + btSave->width());
     btSave->move(std::min(laidOutSave_.x(), btClose->x() - saveGap - btSave->width()),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "core/fit.h"
 #include "core/sweep.h"
 #include "explore_numbers.h"
 #include "graph_choices.h"
@@ -30,7 +31,9 @@ class DialogService;
 class ExplorePanel;
 class PlotPointer;
 class RunAhead;
-class QCheckBox;
+class FitPanel;
+class QLabel;
+class QPushButton;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -142,6 +145,33 @@ public:
     // View > Zoom (graph_zoom.cpp): the window's own layout scaled from zoom `from` to `to`
     // before its controls are; once they are (`done`), the plot is drawn again at the new size.
     void zoomLayout(double from, double to, bool done = false);
+    // Observed counts, marked over the run in both views (graph_fit.cpp). setObservations shows
+    // those of a lesson; loading, pasting and clearing them here tell onObservationsChanged.
+    void setObservations(core::Observations observed);
+    const core::Observations& observations() const { return scene_.observed; }
+    void loadObservations();
+    void pasteObservations();
+    void clearObservations();
+    std::function<void(const core::Observations&)> onObservationsChanged;
+    // "Fit to data": its button right of the sweep view's choice, and its panel.
+    QPushButton* btFit = nullptr;
+    FitPanel* fitPanel() const { return fitPanel_; }
+    void showFitPanel();
+    // Fits the run shown to the observations off the user-interface thread, with a progress
+    // dialog whose Cancel stops it. A fit that ends well keeps the run before it as a kept run
+    // and shows the fitted run; one that does not says why and changes nothing.
+    void startFit();
+    void cancelFit();
+    bool fitRunning() const { return fitJob_ != nullptr; }
+    QProgressDialog* fitProgress() const { return fitProgress_; }
+    // The summary of the last fit beside the parameter line.
+    QLabel* stFit = nullptr;
+    // "Use fitted values": the run's parameter set with the fitted numbers.
+    std::function<void(const ParameterSet&)> onUseFitted;
+    QAction* acLoadObservations = nullptr;
+    QAction* acPasteObservations = nullptr;
+    QAction* acClearObservations = nullptr;
+    QAction* acFit = nullptr;
 
     // The commands of the bottom row, the plot's context menu and the shortcuts.
     QAction* acSavePng = nullptr;
@@ -204,6 +234,10 @@ private:
     void placeExploreToggle();
     void pointAt(QPointF pixel);
     void chooseAt(QPointF pixel);
+    void createFitCommands();
+    void observationsChanged();
+    struct FitJob;
+    void finishFit(FitJob* job, core::FitResult result);
 
     PlotScene scene_;
     bool runKept_ = false; // the run shown is among the kept runs
@@ -224,6 +258,12 @@ private:
     PlotPointer* pointer_ = nullptr;
     std::shared_ptr<RunAhead> runAhead_; // the runs a moving slider will likely ask for
     std::optional<QPointF> chosen_;      // the point last clicked in the phase plane
+    FitPanel* fitPanel_ = nullptr;
+    std::unique_ptr<FitJob> fitJob_;
+    QProgressDialog* fitProgress_ = nullptr;
+    QTimer* fitTimer_ = nullptr;
+    // The parameter set of the last fit that ended well.
+    std::optional<ParameterSet> fitted_;
     std::vector<std::pair<QWidget*, QPoint>> bottomRow_; // the controls left of Save, laid out
 
     qint32 GraphWidth = 0;
@@ -234,11 +274,11 @@ private:
     qint32 YBottom = 0;
     QImage GraphBitmap;
 
-    std::optional<Canvas> canvas_; // the plot bitmap, made from GraphBitmap's size
+    std::optional<Canvas> canvas_;    // the plot bitmap, made from GraphBitmap's size
     std::optional<Canvas> captioned_; // the last picture made with captions
     GraphChoices choices_ = readGraphChoices();
-    double shownScale_ = 0;        // device pixels per design pixel of the picture shown
-    QPixmap shownPicture_;         // the picture shown, canvas_ at shownScale_
+    double shownScale_ = 0; // device pixels per design pixel of the picture shown
+    QPixmap shownPicture_;  // the picture shown, canvas_ at shownScale_
 
     // Counts the changes of the scene, each change of scene_ but its view: a picture drawn of
     // an earlier count is out of date.

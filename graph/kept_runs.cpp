@@ -4,6 +4,7 @@
 #include "captions.h"
 #include "curve_columns.h"
 #include "numbers.h"
+#include "observed_marks.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -214,11 +215,14 @@ int drawReferenceLegend(Canvas& canvas, const PlotGeometry& g, std::size_t row) 
 }
 
 void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                   std::span<const SharedRun> kept, const PlotRun* reference) {
+                   std::span<const SharedRun> kept, const PlotRun* reference,
+                   const core::Observations* observed) {
     const ParameterSet& p = current.parameters;
     if (reference != nullptr && !hasSamples(*reference))
         reference = nullptr;
-    if ((kept.empty() && reference == nullptr) || !hasSamples(current)) {
+    if (observed != nullptr && observed->empty())
+        observed = nullptr;
+    if ((kept.empty() && reference == nullptr && observed == nullptr) || !hasSamples(current)) {
         graphDraw(canvas, g, p.PreyName, p.PredatorName, current.Steps, p.Years, current.Times,
                   current.Preys, current.Predators);
         return;
@@ -229,6 +233,8 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
             M = std::max(M, plotScaleMaximum(run->Preys, run->Predators));
     if (reference != nullptr)
         M = std::max(M, plotScaleMaximum(reference->Preys, reference->Predators));
+    if (observed != nullptr)
+        M = std::max(M, observedMaximum(*observed, p.Years));
     // The kept curves, each run dense where one of its curves is.
     struct KeptCurve {
         std::size_t run;
@@ -258,6 +264,10 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
     int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::Time, dense);
     if (reference != nullptr)
         legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
+    if (observed != nullptr)
+        legendLeft =
+            std::min(legendLeft, drawObservedLegend(canvas, g, kept.size() + (reference ? 1 : 0),
+                                                    PlotView::Time));
     graphDrawLegend(canvas, g.XLeft, legendLeft - 10, p.PreyName, p.PredatorName);
 
     canvas.setPenWidth(2);
@@ -276,4 +286,6 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
         canvas.setPenStyle(Canvas::PenStyle::Solid);
         canvas.setPenColor(clDefault);
     }
+    if (observed != nullptr)
+        drawObservedTimeMarks(canvas, g, *observed, p.Years, M);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "core/observations.h"
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_view.h"
@@ -81,9 +82,12 @@ int drawKeptLegend(Canvas& canvas, const PlotGeometry& geometry, const Parameter
 // on one value scale that covers all runs; the legend of the kept runs at the top right, the names'
 // legend cut short before it. A reference (the accurate solution of the current run) is drawn thin,
 // dashed and dark grey over the current curves, where it shows, with its legend entry under the
-// kept runs', the value scale covering it too. With no kept run and no reference this is graphDraw.
+// kept runs', the value scale covering it too. Observed counts are marked over everything
+// (observed_marks.h), with their legend entry last, the scale covering them. With no kept run, no
+// reference and no observations this is graphDraw.
 void graphDrawOver(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
-                   std::span<const SharedRun> kept, const PlotRun* reference = nullptr);
+                   std::span<const SharedRun> kept, const PlotRun* reference = nullptr,
+                   const core::Observations* observed = nullptr);
 
 // The pen of a reference drawn over a run: thin, dashed and dark grey.
 constexpr TColor kReferenceColor = 0x404040;

@@ -7,6 +7,7 @@
 #include "equilibrium.h"
 #include "kept_runs.h"
 #include "numbers.h"
+#include "observed_marks.h"
 #include "plot_pixel.h"
 
 #include <QCoreApplication>
@@ -413,15 +414,27 @@ QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, doub
 }
 
 PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> kept,
-                           const PlotRun* reference, bool fitOrbit) {
-    if (fitOrbit)
-        return fittedPhaseScale(current, kept, reference);
+                           const PlotRun* reference, bool fitOrbit,
+                           const core::Observations* observed) {
     PhaseScale scale = phaseScale(current, kept);
     if (reference != nullptr && hasPhasePlane(*reference)) {
         for (std::size_t i = 0; i < sampleCount(*reference); ++i) {
             scale.N = std::max(scale.N, reference->Preys[i]);
             scale.P = std::max(scale.P, reference->Predators[i]);
         }
+    }
+    if (observed != nullptr && !observed->empty()) {
+        const ObservedPair largest = observedPairMaximum(*observed, current.parameters.Years);
+        scale.N = std::max(scale.N, largest.N);
+        scale.P = std::max(scale.P, largest.P);
+    }
+    if (fitOrbit) {
+        // The fitted scale's upper ends, the observations' included.
+        const PhaseScale fitted = fittedPhaseScale(current, kept, reference);
+        scale.N0 = fitted.N0;
+        scale.P0 = fitted.P0;
+        scale.N = std::max(scale.N, fitted.N);
+        scale.P = std::max(scale.P, fitted.P);
     }
     return scale;
 }
@@ -442,7 +455,9 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     const ParameterSet& p = current.parameters;
     if (reference != nullptr && !hasPhasePlane(*reference))
         reference = nullptr;
-    const PhaseScale scale = phasePlaneScale(current, kept, reference, extras.fitOrbit);
+    const core::Observations* observed =
+        extras.observed != nullptr && !extras.observed->empty() ? extras.observed : nullptr;
+    const PhaseScale scale = phasePlaneScale(current, kept, reference, extras.fitOrbit, observed);
     if (extras.directionField)
         drawDirectionField(canvas, g, scale, p);
 
@@ -462,6 +477,10 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     int legendLeft = drawKeptLegend(canvas, g, p, kept, PlotView::PhasePlane, dense);
     if (reference != nullptr)
         legendLeft = std::min(legendLeft, drawReferenceLegend(canvas, g, kept.size()));
+    if (observed != nullptr)
+        legendLeft =
+            std::min(legendLeft, drawObservedLegend(canvas, g, kept.size() + (reference ? 1 : 0),
+                                                    PlotView::PhasePlane));
     canvas.setFontColor(clRed);
     const QString predatorTitle =
         scale.P0 > 0 ? PhasePlot::tr("%1 (P), axis from %2").arg(p.PredatorName, number(scale.P0))
@@ -530,6 +549,8 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
 
     if (equilibriumShown)
         drawEquilibrium(canvas, *equilibriumShown);
+    if (observed != nullptr)
+        drawObservedPhaseMarks(canvas, g, *observed, p.Years, scale.N, scale.P, scale.N0, scale.P0);
 
     canvas.setPenColor(clBlack);
     canvas.setPenWidth(1);

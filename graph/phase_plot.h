@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "core/observations.h"
 #include "plot.h"
 #include "plot_run.h"
 
@@ -41,7 +42,8 @@ QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double 
 // width 1, a solid pen and clDefault colours, as GraphDrawCurves does. A reference (the
 // accurate solution of the current run) is drawn thin, dashed and dark grey over the current
 // orbit, with its legend entry, the
-// scale covering it too.
+// scale covering it too. Observations of both species are crosses over it all, with their
+// legend entry last, the scale covering them.
 // What the interactive phase plane adds: the direction field (direction_field.h) under the
 // orbits, the clicked orbits (clicked_orbits.h) over them; and "Fit the orbit", the plane drawn
 // on the fitted scale: an axis that does not start at 0 is broken near the origin and its title
@@ -50,12 +52,14 @@ struct PhaseExtras {
     bool directionField = false;
     std::span<const PlotRun> clicked;
     bool fitOrbit = false;
+    const core::Observations* observed = nullptr;
 };
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
                     std::span<const SharedRun> kept = {}, const PlotRun* reference = nullptr,
                     const PhaseExtras& extras = {});
 
-// The scale phasePlaneDraw draws on: phaseScale covering the reference too, or with `fitOrbit`
-// fittedPhaseScale.
+// The scale phasePlaneDraw draws on: phaseScale covering the reference and the observations
+// too, or with `fitOrbit` fittedPhaseScale.
 PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> kept,
-                           const PlotRun* reference, bool fitOrbit = false);
+                           const PlotRun* reference, bool fitOrbit = false,
+                           const core::Observations* observed = nullptr);

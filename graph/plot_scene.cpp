@@ -32,9 +32,10 @@ void drawPlotScene(Canvas& canvas, const PlotGeometry& g, const PlotScene& scene
         return;
     }
     const PlotRun* accurate = scene.accurate.get();
+    const core::Observations* observed = scene.observed.empty() ? nullptr : &scene.observed;
     if (view == PlotView::PhasePlane)
         phasePlaneDraw(canvas, g, *scene.run, scene.kept.runs(), accurate,
-                       {scene.directionField, scene.clicked, scene.fitOrbit});
+                       {scene.directionField, scene.clicked, scene.fitOrbit, observed});
     else
-        graphDrawOver(canvas, g, *scene.run, scene.kept.runs(), accurate);
+        graphDrawOver(canvas, g, *scene.run, scene.kept.runs(), accurate, observed);
 }

@@ -29,10 +29,11 @@ struct PlotScene {
     std::optional<SeedsPlot> seeds;
     // The phase plane zoomed to the extent of its orbits, the axes then not starting at 0.
     bool fitOrbit = false;
-    // Observed data, once a plot shows them, join the scene here.
     // The interactive phase plane: its direction field and the runs started by clicks in it.
     bool directionField = false;
     std::vector<PlotRun> clicked;
+    // Counts observed, marked over the run in both views; none where the scene has none.
+    core::Observations observed;
 };
 
 // The view the scene is drawn in: the one chosen, the time view for a run without a phase

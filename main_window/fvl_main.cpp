@@ -103,6 +103,8 @@ void TfFvl::attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow) {
                                               const std::vector<ExploreNumber>& numbers) {
             applyExplored(p, numbers);
         };
+    if (graph_ != nullptr)
+        connectObservations();
     for (QWidget* window : {static_cast<QWidget*>(graphWindow), static_cast<QWidget*>(helpWindow)})
         if (window != nullptr)
             shareKeys(window);

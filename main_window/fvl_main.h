@@ -106,6 +106,10 @@ private:
     void panelEdited();
     // The Explore panel's numbers into their edits (explore_apply.cpp).
     void applyExplored(const ParameterSet& parameters, const std::vector<ExploreNumber>& numbers);
+    // Observed counts and fitting (observed_commands.cpp): the graph window's commands in the
+    // File menu, its observations kept in the lesson, its fitted values written into the panel.
+    void connectObservations();
+    void useFittedValues(const ParameterSet& fitted);
     void setUpKeyboard();
     void shareKeys(QWidget* window);
     // Plays the run in Times, Preys and Predators on the field, or shows the error.

@@ -156,7 +156,7 @@ void LessonCommands::mFilePropertiesClick() {
 
 bool LessonCommands::changed() const {
     if (lessonPath_.isEmpty())
-        return !lesson_.title.isEmpty() || !lesson_.note.isEmpty();
+        return !lesson_.title.isEmpty() || !lesson_.note.isEmpty() || !lesson_.observations.empty();
     try {
         return panelLesson() != saved_;
     } catch (const EditConversionError&) {
@@ -184,6 +184,8 @@ void LessonCommands::leave() {
     lessonPath_.clear();
     lesson_ = Lesson{};
     saved_ = Lesson{};
+    if (onObservations)
+        onObservations({});
     showLessonName();
 }
 
@@ -212,6 +214,8 @@ void LessonCommands::loadLesson(const QString& path) {
     controls_.timeInterval = lesson.timeInterval;
 
     lesson_ = lesson;
+    if (onObservations)
+        onObservations(lesson.observations);
     lessonPath_ = QFileInfo(path).absoluteFilePath();
     // The lesson as the panel shows it is what a later change is measured against.
     try {

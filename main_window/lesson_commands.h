@@ -61,6 +61,10 @@ public:
     // Opens the lesson file into the panel and the settings, as File > Open does; a file that
     // cannot be opened is reported in a dialog and changes nothing.
     void openLesson(const QString& path);
+    // The observed counts of the lesson, which Save writes; onObservations is told of those of
+    // a lesson opened, and of none when the lesson is left.
+    void setObservations(const core::Observations& observed) { lesson_.observations = observed; }
+    std::function<void(const core::Observations&)> onObservations;
     // The lesson file the panel was last opened from or saved to; empty before the first.
     QString lessonPath() const { return lessonPath_; }
 

@@ -4,6 +4,7 @@
 #include "whole_file.h"
 
 #include "bounded_file.h"
+#include "observations_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,10 +14,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -251,6 +254,17 @@ public:
             failAt(
                 LessonFile::tr("\"%1\" is not of the form \"key = value\".").arg(quoted(content)));
         const QString value = trimmedBlanks(content.mid(equals + 1));
+        if (key == u"observed") {
+            observed_.emplace_back(line_, value);
+            return;
+        }
+        if (key == u"observed-first-year") {
+            const FileNumber<double> number = fileNumber(value);
+            if (!number.value || !std::isfinite(*number.value))
+                failAt(LessonFile::tr("%1 must be a number, not \"%2\".").arg(key, quoted(value)));
+            firstYear_ = number.value;
+            return;
+        }
         for (const Key& known : kKeys) {
             if (key != QLatin1String(known.name))
                 continue;
@@ -273,6 +287,7 @@ public:
             setLine(seen_.at("note"));
             failAt(tooLong);
         }
+        readObserved();
     }
 
 private:
@@ -321,10 +336,30 @@ private:
         lesson_.*m = value == u"on";
     }
 
+    // The observed rows as the table of times and counts they are.
+    void readObserved() {
+        if (observed_.empty())
+            return;
+        std::string table = "t,prey,predator\n";
+        for (const auto& row : observed_)
+            table += row.second.toStdString() + '\n';
+        const core::ObservationsRead read = core::readObservations(table);
+        if (read.problem != core::ObservationsProblem::None) {
+            setLine(read.line >= 2 ? observed_[static_cast<std::size_t>(read.line - 2)].first
+                                   : observed_.front().first);
+            failAt(observationsProblemText(read));
+        }
+        lesson_.observations = read.observations;
+        if (firstYear_)
+            lesson_.observations.firstYear = firstYear_;
+    }
+
     QString file_;
     Lesson& lesson_;
     int line_ = 0;
     std::map<std::string, int> seen_;
+    std::vector<std::pair<int, QString>> observed_; // line and value of each "observed"
+    std::optional<double> firstYear_;
 };
 
 } // namespace
@@ -339,6 +374,15 @@ QByteArray lessonFileText(const Lesson& lesson) {
         const QByteArray value = valueText(lesson, key.field);
         text += QByteArray(key.name) + (value.isEmpty() ? " =" : " = ") + value + '\n';
     }
+    const core::Observations& o = lesson.observations;
+    if (o.firstYear)
+        text += "observed-first-year = " + shortest(*o.firstYear) + '\n';
+    const auto count = [](double value) {
+        return std::isnan(value) ? QByteArray() : ' ' + shortest(value);
+    };
+    for (std::size_t i = 0; i < o.times.size(); ++i)
+        text += "observed = " + shortest(o.times[i]) + ',' + count(o.preys[i]) + ',' +
+                count(o.predators[i]) + '\n';
     return text;
 }
 

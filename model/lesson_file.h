@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/observations.h"
 #include "errors.h"
 
 #include <QByteArray>
@@ -34,6 +35,8 @@ struct Lesson {
     bool harvesting = false;
     std::optional<double> preyHarvestRate;
     std::optional<double> predatorHarvestRate;
+    // Counts observed, to set beside the run; none in most lessons.
+    core::Observations observations;
 
     friend bool operator==(const Lesson&, const Lesson&) = default;
 };
@@ -59,7 +62,10 @@ QString noteTooLong(const QString& note);
 // then one "key = value" a line; numbers in the shortest form that reads back as the same
 // double, with a full stop, whatever the locale. A lesson without saturating predation and
 // harvesting is written in format 1.0, byte for byte as before they existed; one with either
-// in format 2.0, with their keys.
+// in format 2.0, with their keys. Observations follow the keys, a line "observed = t, prey,
+// predator" each (a count not made left empty), after "observed-first-year = Y" where they
+// came with calendar years; a lesson without observations has none of these lines, and a
+// program that does not know them reads the rest of the lesson.
 QByteArray lessonFileText(const Lesson& lesson);
 
 // The lesson in a file's bytes. Unknown keys are ignored; a key missing, given twice or with a

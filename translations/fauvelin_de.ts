@@ -199,6 +199,107 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>FitPanel</name>
+    <message>
+        <source>Fit to data</source>
+        <translation>An Daten anpassen</translation>
+    </message>
+    <message>
+        <source>Observed data</source>
+        <translation>Beobachtete Daten</translation>
+    </message>
+    <message>
+        <source>&amp;Load…</source>
+        <translation>&amp;Laden…</translation>
+    </message>
+    <message>
+        <source>Reads observed counts from a CSV file: a column t (or year), one prey and one predator, with commas and full stops, or semicolons and decimal commas.</source>
+        <translation>Liest beobachtete Zählungen aus einer CSV-Datei: eine Spalte t (oder Jahr), eine für die Beute und eine für die Räuber, mit Kommas und Punkten oder mit Semikolons und Dezimalkommas.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Takes observed counts from a table copied in a spreadsheet.</source>
+        <translation>Übernimmt beobachtete Zählungen aus einer in einer Tabellenkalkulation kopierten Tabelle.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>Lee&amp;ren</translation>
+    </message>
+    <message>
+        <source>Numbers to fit (the others are held fixed)</source>
+        <translation>Anzupassende Zahlen (die anderen bleiben fest)</translation>
+    </message>
+    <message>
+        <source>Fit the &amp;accurate solution instead of the Euler run</source>
+        <translation>Die &amp;genaue Lösung statt des Euler-Laufs anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Use fitted values</source>
+        <translation>Angepasste Werte &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Writes the fitted values into the main window&apos;s edits.</source>
+        <translation>Schreibt die angepassten Werte in die Felder des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>No observations yet: load a CSV file or paste a table.</source>
+        <translation>Noch keine Beobachtungen: Laden Sie eine CSV-Datei oder fügen Sie eine Tabelle ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows: %1 prey and %2 predator counts</source>
+        <translation>
+            <numerusform>%n Zeile: %1 Zählungen der Beute und %2 der Räuber</numerusform>
+            <numerusform>%n Zeilen: %1 Zählungen der Beute und %2 der Räuber</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, from the year %1</source>
+        <translation>, ab dem Jahr %1</translation>
+    </message>
+</context>
+<context>
+    <name>FitTexts</name>
+    <message>
+        <source>%1 must be above 0 to be fitted; hold it fixed or give it a value above 0.</source>
+        <translation>%1 muss für die Anpassung über 0 liegen; halten Sie es fest oder geben Sie einen Wert über 0.</translation>
+    </message>
+    <message>
+        <source>Choose at least one number to fit.</source>
+        <translation>Wählen Sie mindestens eine anzupassende Zahl.</translation>
+    </message>
+    <message>
+        <source>The fit was cancelled; the values are as they were.</source>
+        <translation>Die Anpassung wurde abgebrochen; die Werte sind wie zuvor.</translation>
+    </message>
+    <message>
+        <source>No observation lies within the run&apos;s period.</source>
+        <translation>Keine Beobachtung liegt im Zeitraum des Laufs.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge within %1 runs of the model; the values are as they were. Try other starting values or hold some fixed.</source>
+        <translation>Die Anpassung ist in %1 Läufen des Modells nicht konvergiert; die Werte sind wie zuvor. Versuchen Sie andere Startwerte oder halten Sie einige fest.</translation>
+    </message>
+    <message>
+        <source>The fit left the valid range (a rate or population not above 0, or a run that fails); the values are as they were.</source>
+        <translation>Die Anpassung hat den gültigen Bereich verlassen (eine Rate oder Population nicht über 0 oder ein Lauf, der scheitert); die Werte sind wie zuvor.</translation>
+    </message>
+    <message>
+        <source>Fitted: sum of squares %1</source>
+        <translation>Angepasst: Quadratsumme %1</translation>
+    </message>
+    <message>
+        <source>, %1 %2 % explained</source>
+        <translation>, %1 %2 % erklärt</translation>
+    </message>
+</context>
+<context>
     <name>FloatingPointErrors</name>
     <message>
         <source>Floating point overflow</source>
@@ -420,6 +521,92 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>ObservationsFile</name>
+    <message>
+        <source>it holds no row of numbers.</source>
+        <translation>sie enthält keine Zeile mit Zahlen.</translation>
+    </message>
+    <message>
+        <source>it is not a table of times and counts.</source>
+        <translation>sie ist keine Tabelle mit Zeiten und Zählungen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a row of the table: a table has a column of times and one of counts, separated by commas, semicolons or tabs, and no more cells in a row than names in its first line.</source>
+        <translation>„%1“ ist keine Zeile der Tabelle: Eine Tabelle hat eine Spalte mit Zeiten und eine mit Zählungen, getrennt durch Kommas, Semikolons oder Tabulatoren, und nicht mehr Zellen in einer Zeile als Namen in ihrer ersten Zeile.</translation>
+    </message>
+    <message>
+        <source>it has times but no counts of either species.</source>
+        <translation>sie hat Zeiten, aber keine Zählungen einer Art.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>a count cannot be negative (&quot;%1&quot;).</source>
+        <translation>eine Zählung kann nicht negativ sein („%1“).</translation>
+    </message>
+    <message>
+        <source>the time lies before the run&apos;s start (&quot;%1&quot;).</source>
+        <translation>die Zeit liegt vor dem Beginn des Laufs („%1“).</translation>
+    </message>
+    <message>
+        <source>the time goes backwards or repeats (&quot;%1&quot;): each row must come after the one before.</source>
+        <translation>die Zeit läuft rückwärts oder wiederholt sich („%1“): Jede Zeile muss nach der vorigen kommen.</translation>
+    </message>
+    <message>
+        <source>counts without a time (&quot;%1&quot;).</source>
+        <translation>Zählungen ohne Zeit („%1“).</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB or 100000 rows: it is not a table of observations.</source>
+        <translation>sie ist größer als 1 MiB oder 100000 Zeilen: Das ist keine Tabelle mit Beobachtungen.</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8.</source>
+        <translation>Der Text ist kein UTF-8.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation>„%1“, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: there is no such file.</source>
+        <translation>„%1“ kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a table of observations.</source>
+        <translation>„%1“ ist ein Ordner, keine Tabelle mit Beobachtungen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file (a pipe or a device, for example).</source>
+        <translation>„%1“ ist keine gewöhnliche Datei (sondern zum Beispiel eine Pipe oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: it is larger than 1 MiB or 100000 rows: it is not a table of observations.</source>
+        <translation>„%1“: sie ist größer als 1 MiB oder 100000 Zeilen: Das ist keine Tabelle mit Beobachtungen.</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation>die Zwischenablage</translation>
+    </message>
+</context>
+<context>
+    <name>ObservedMarks</name>
+    <message>
+        <source>observed</source>
+        <translation>beobachtet</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1756,61 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Shows the phase plane zoomed to the extent of its orbits: an axis then need not start at 0, and its title says where it starts.</source>
         <translation>Zeigt die Phasenebene auf die Ausdehnung ihrer Bahnen vergrößert: Eine Achse beginnt dann nicht unbedingt bei 0, und ihr Titel sagt, wo sie beginnt.</translation>
+    </message>
+    <message>
+        <source>Fit to data…</source>
+        <translation>An Daten anpassen…</translation>
+    </message>
+    <message>
+        <source>&amp;Load observations…</source>
+        <translation>Beobachtungen la&amp;den…</translation>
+    </message>
+    <message>
+        <source>Paste o&amp;bservations</source>
+        <translation>Beobachtungen einfü&amp;gen</translation>
+    </message>
+    <message>
+        <source>Clear observations</source>
+        <translation>Beobachtungen entfernen</translation>
+    </message>
+    <message>
+        <source>Fits the run&apos;s rates and initial populations to observed counts, loaded from a CSV file or pasted from a spreadsheet.</source>
+        <translation>Passt die Raten und Anfangspopulationen des Laufs an beobachtete Zählungen an, aus einer CSV-Datei geladen oder aus einer Tabellenkalkulation eingefügt.</translation>
+    </message>
+    <message>
+        <source>Load observations</source>
+        <translation>Beobachtungen laden</translation>
+    </message>
+    <message>
+        <source>Tables of observations (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Tabellen mit Beobachtungen (*.csv *.txt *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Paste observations</source>
+        <translation>Beobachtungen einfügen</translation>
+    </message>
+    <message>
+        <source>Fitting the run to the observations…</source>
+        <translation>Der Lauf wird an die Beobachtungen angepasst…</translation>
+    </message>
+    <message>
+        <source>Fit to data</source>
+        <translation>An Daten anpassen</translation>
+    </message>
+    <message>
+        <source>The fit was cancelled; the values are as they were.</source>
+        <translation>Die Anpassung wurde abgebrochen; die Werte sind wie zuvor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of the model</source>
+        <translation>
+            <numerusform>%n Lauf des Modells</numerusform>
+            <numerusform>%n Läufe des Modells</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -385,7 +385,7 @@ std::vector<double> numbersOf(const val& array) {
 val fit(const val& panel, const val& free, const val& times, const val& preys,
         const val& predators) {
     core::FitRequest request{.start = modelOf(panel)};
-    request.observed = {numbersOf(times), numbersOf(preys), numbersOf(predators)};
+    request.observed = {numbersOf(times), numbersOf(preys), numbersOf(predators), std::nullopt};
     const std::vector<std::string> names = emscripten::vecFromJSArray<std::string>(free);
     using enum core::SweptParameter;
     const std::pair<const char*, core::SweptParameter> known[] = {{"a", PreyGrowthRate},
@@ -416,6 +416,9 @@ val fit(const val& panel, const val& free, const val& times, const val& preys,
     out.set("residual", result.residual);
     out.set("observations", result.observations);
     out.set("converged", result.converged);
+    out.set("valid", result.valid);
+    out.set("preyExplained", result.preyExplained);
+    out.set("predatorExplained", result.predatorExplained);
     return out;
 }
 

@@ -835,3 +835,58 @@ TEST(Export, APictureModuleNotOfThisBuildIsRefused) {
         EXPECT_FALSE(QFile::exists(png));
     }
 }
+
+namespace {
+
+// Counts made by the sample's own run, one row a year, fitted from rates a tenth off: --fit
+// finds the sample's rates again, tells them in name = value lines, and the lesson and the CSV
+// take the fitted panel; without observations it says what it needs.
+TEST(Export, FitFindsTheRatesThatMadeTheCounts) {
+    const Result counts = exportRun({"--sample", "--every", "240", "--csv", "-"});
+    ASSERT_EQ(counts.status, 0);
+    QTemporaryDir folder;
+    const QString table = folder.filePath("counts.csv");
+    const QString lesson = folder.filePath("fitted.fvl");
+    {
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(counts.out.toUtf8());
+    }
+    const Result fit =
+        exportRun({"--sample", "--prey-growth", "0,6", "--predation", "0,024", "--observed", table,
+                   "--fit", "--hold", "N0,P0", "--save", lesson, "--every", "240", "--csv", "-"},
+                  "de_DE.UTF-8");
+    ASSERT_EQ(fit.status, 0) << fit.err.toStdString();
+    QMap<QString, QString> told;
+    for (const QString& line : fit.err.split('\n', Qt::SkipEmptyParts)) {
+        const qsizetype equals = line.indexOf(QStringLiteral(" = "));
+        ASSERT_GT(equals, 0) << line.toStdString();
+        told[line.left(equals)] = line.mid(equals + 3);
+    }
+    EXPECT_EQ(told.keys(),
+              (QStringList{"a", "b", "c", "converged", "d", "evaluations", "observations",
+                           "predator_explained", "prey_explained", "residual", "seconds"}));
+    EXPECT_NEAR(told["a"].toDouble(), 0.55, 1e-7);
+    EXPECT_NEAR(told["b"].toDouble(), 0.026, 1e-8);
+    EXPECT_NEAR(told["c"].toDouble(), 0.84, 1e-7);
+    EXPECT_NEAR(told["d"].toDouble(), 0.028, 1e-8);
+    EXPECT_EQ(told["converged"], "yes");
+    EXPECT_EQ(told["observations"], "42");
+    EXPECT_LT(told["residual"].toDouble(), 1e-9);
+    // The fitted run is the sample's run, to within the fit's precision.
+    const QStringList rows = fit.out.split('\n', Qt::SkipEmptyParts);
+    const QStringList sample = counts.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), sample.size());
+    EXPECT_NEAR(rows.last().split(',')[1].toDouble(), sample.last().split(',')[1].toDouble(), 1e-5);
+    QFile saved(lesson);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("\nobserved = 0, 35, 5\n"));
+    EXPECT_TRUE(text.contains("\nprey-growth = 0.55")) << text.toStdString();
+
+    const Result none = exportRun({"--sample", "--fit"});
+    EXPECT_EQ(none.status, 3);
+    EXPECT_EQ(none.err, "--fit needs observations: --observed FILE, or a lesson that has them\n");
+}
+
+} // namespace

@@ -221,7 +221,7 @@ TEST(LessonFile, ExamplesAreWrittenAsTheProgramWritesThem) {
         EXPECT_EQ(error, "");
         ++count;
     }
-    EXPECT_EQ(count, 11);
+    EXPECT_EQ(count, 12);
 }
 
 TEST(LessonFile, SaveReplacesTheFileWholeOrNotAtAll) {
