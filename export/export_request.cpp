@@ -69,8 +69,8 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
     QCommandLineParser parser;
     for (const EditOption& edit : kEditOptions)
         parser.addOption(QCommandLineOption(option(edit.name), {}, QStringLiteral("text")));
-    for (const char* flag :
-         {"logistic", "alternate", "sample", "reference", "with-captions", "help", "version", "fit"})
+    for (const char* flag : {"logistic", "alternate", "sample", "reference", "with-captions",
+                             "help", "version", "fit"})
         parser.addOption(QCommandLineOption(option(flag)));
     for (const char* name : {"every", "stochastic", "open", "title", "note", "interval", "view",
                              "scale", "sweep", "transient", "seeds", "observed", "hold"})
