@@ -14,6 +14,7 @@
 #include "parameters.h"
 #include "phase_plot.h"
 #include "plot_export.h"
+#include "plot_pointer.h"
 #include "plot_print.h"
 #include "run_csv.h"
 #include "seeds_panel.h"
@@ -257,6 +258,10 @@ TfFvlG::~TfFvlG() {
     cancelFit();
     cancelSweep();
     cancelSeeds();
+    // The pointer's event filter asks this window for its scale: it goes before the window is
+    // taken apart, which moves the focus and so sends it events.
+    delete pointer_;
+    pointer_ = nullptr;
 }
 
 void TfFvlG::showSeedsPanel() {
