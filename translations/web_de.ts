@@ -22,10 +22,6 @@
         <translation>Raten anpassen</translation>
     </message>
     <message>
-        <source>Fitted to %1 counts: residual %2.</source>
-        <translation>An %1 Zählungen angepasst: Restfehler %2.</translation>
-    </message>
-    <message>
         <source>Kept runs: %1.</source>
         <translation>Behaltene Läufe: %1.</translation>
     </message>
@@ -64,6 +60,10 @@
     <message>
         <source>the lesson in the address</source>
         <translation>die Lektion in der Adresse</translation>
+    </message>
+    <message>
+        <source>the table of observations</source>
+        <translation>die Tabelle der Beobachtungen</translation>
     </message>
 </context>
 </TS>

@@ -424,49 +424,112 @@ Fvl.app = (function () {
 
     // --- The fit ---------------------------------------------------------------------------
 
+    // The observed counts in the box, read by the core's reader as the desktop program reads a
+    // table: rows {t, prey, predator}, NaN for a gap; or null after the reason it cannot be read.
     function observations() {
-        var rows = [];
-        $("observations").value.split(/\r?\n/).forEach(function (line) {
-            var cells = line.split(/[,;\t]/).map(function (c) { return c.trim(); });
-            if (cells.length < 2 || !/^[-+.\d]/.test(cells[0])) return;
-            var cell = function (i) { return cells[i] === undefined || cells[i] === "" ? NaN : Number(cells[i]); };
-            rows.push({ t: cell(0), prey: cell(1), predator: cell(2) });
-        });
-        return rows.filter(function (r) { return isFinite(r.t); });
+        var read = Fvl.core.readObservations($("observations").value);
+        if (!read.problem) {
+            var rows = [];
+            for (var i = 0; i < read.times.length; ++i)
+                rows.push({ t: read.times[i], prey: read.preys[i], predator: read.predators[i] });
+            return rows;
+        }
+        var f = function (text) { return tr("ObservationsFile", text); };
+        var reasons = {
+            "empty": f("it holds no row of numbers."),
+            "not-a-table": read.cell === ""
+                ? f("it is not a table of times and counts.")
+                : arg(f("\"%1\" is not a row of the table: a table has a column of times and one of counts, " +
+                        "separated by commas, semicolons or tabs, and no more cells in a row than names in its first line."),
+                      read.cell),
+            "no-counts": f("it has times but no counts of either species."),
+            "not-a-number": arg(f("\"%1\" is not a number."), read.cell),
+            "negative-count": arg(f("a count cannot be negative (\"%1\")."), read.cell),
+            "negative-time": arg(f("the time lies before the run's start (\"%1\")."), read.cell),
+            "time-backwards": arg(f("the time goes backwards or repeats (\"%1\"): each row must come after the one before."),
+                                  read.cell),
+            "time-missing": arg(f("counts without a time (\"%1\")."), read.cell),
+            "too-large": f("it is larger than 1 MiB or 100000 rows: it is not a table of observations."),
+            "not-utf8": f("the text is not UTF-8.") };
+        var source = web("the table of observations");
+        $("fit-result").textContent = read.line > 0
+            ? arg(f("\"%1\", line %2: %3"), source, read.line, reasons[read.problem])
+            : arg(f("\"%1\": %2"), source, reasons[read.problem]);
+        $("observations").focus();
+        return null;
     }
+    // The panel's edit of each number a fit may change.
+    var FIT_EDITS = { a: "prey-growth", b: "predation", c: "predator-death", d: "predator-growth",
+                      e: "predator-growth", K: "capacity", h: "handling-time", qN: "prey-harvest",
+                      qP: "predator-harvest", N0: "prey", P0: "predator" };
+    function fitProblem(result) {
+        var f = function (text) { return tr("FitTexts", text); };
+        switch (result.problem) {
+        case "none-chosen": return f("Choose at least one number to fit.");
+        case "not-above-zero":
+            return arg(f("%1 must be above 0 to be fitted; hold it fixed or give it a value above 0."), result.name);
+        case "no-observation": return f("No observation lies within the run's period.");
+        case "not-converged":
+            return arg(f("The fit did not converge within %1 runs of the model; the values are as they were. " +
+                         "Try other starting values or hold some fixed."), result.evaluations);
+        case "invalid":
+            return f("The fit left the valid range (a rate or population not above 0, or a run that fails); " +
+                     "the values are as they were.");
+        }
+        return "";
+    }
+    // The fit of the chosen numbers, the desktop program's: the fitted values go into the
+    // panel's edits with every digit, and Graph draws the fitted run over the counts.
     function fit() {
+        if ($("observations").value.trim() === "") {
+            $("fit-result").textContent = web("Paste observations first: a line t,prey,predator for each count.");
+            $("observations").focus();
+            return;
+        }
         var rows = observations();
-        if (!rows.length) { $("fit-result").textContent = web("Paste observations first: a line t,prey,predator for each count."); return; }
+        if (!rows) return;
         var panel = readPanel();
         if (!panel) return;
         var free = [];
         $("fit-free").querySelectorAll("input:checked").forEach(function (box) { free.push(box.value); });
         var result = Fvl.core.fit(panel, free, rows.map(function (r) { return r.t; }),
                                   rows.map(function (r) { return r.prey; }), rows.map(function (r) { return r.predator; }));
-        var keys = { a: "prey-growth", b: "predation", c: "predator-death", d: "predator-growth",
-                     e: "predator-growth" };
-        free.forEach(function (name) { edit(keys[name]).value = Fvl.i18n.editText(Number(result.values[name].toPrecision(6))); });
         state.observations = rows;
-        $("fit-result").textContent = arg(web("Fitted to %1 counts: residual %2."), result.observations,
-                                          Fvl.i18n.number(result.residual));
+        if (result.problem) {
+            $("fit-result").textContent = fitProblem(result);
+            if (!$("graph-section").hidden) draw();
+            return;
+        }
+        free.forEach(function (name) { edit(FIT_EDITS[name]).value = Fvl.i18n.editText(result.values[name]); });
+        var n = names(), text = arg(tr("FitTexts", "Fitted: sum of squares %1"), Fvl.i18n.number(result.residual));
+        [[result.preyExplained, n.prey], [result.predatorExplained, n.predator]].forEach(function (pair) {
+            if (!isNaN(pair[0])) text += arg(tr("FitTexts", ", %1 %2 % explained"), pair[1], Fvl.i18n.number(100 * pair[0], 0));
+        });
+        $("fit-result").textContent = text + ".";
         showGraph();
     }
+    // The numbers the desktop program offers to fit, the rates and the initial populations
+    // chosen at first; a choice made stays while its number is offered.
     function buildFitChoices() {
-        var box = $("fit-free");
+        var box = $("fit-free"), was = {};
+        box.querySelectorAll("input").forEach(function (input) { was[input.value] = input.checked; });
         box.textContent = "";
-        var alternate = edit("alternate").checked;
-        [["a", "prey-growth"], ["b", "predation"], ["c", "predator-death"], [alternate ? "e" : "d", "predator-growth"]]
-            .forEach(function (pair) {
-                var id = "fit-" + pair[0];
-                var box2 = document.createElement("input");
-                box2.type = "checkbox"; box2.id = id; box2.value = pair[0]; box2.checked = true;
-                var label = document.createElement("label");
-                label.htmlFor = id;
-                label.textContent = captionOf(pair[1]);
-                var span = document.createElement("span");
-                span.appendChild(box2); span.appendChild(label);
-                box.appendChild(span);
-            });
+        var offered = ["a", "b", "c", edit("alternate").checked ? "e" : "d"];
+        if (edit("logistic").checked) offered.push("K");
+        if (edit("saturating").checked) offered.push("h");
+        if (edit("harvest").checked) offered.push("qN", "qP");
+        offered.push("N0", "P0");
+        offered.forEach(function (name) {
+            var input = document.createElement("input");
+            input.type = "checkbox"; input.id = "fit-" + name; input.value = name;
+            input.checked = name in was ? was[name] : ["K", "h", "qN", "qP"].indexOf(name) < 0;
+            var label = document.createElement("label");
+            label.htmlFor = input.id;
+            label.textContent = captionOf(FIT_EDITS[name]);
+            var span = document.createElement("span");
+            span.appendChild(input); span.appendChild(label);
+            box.appendChild(span);
+        });
     }
 
     // --- Settings and languages -------------------------------------------------------------
@@ -516,6 +579,13 @@ Fvl.app = (function () {
             if (text) download(text, tr("TfFvlG", "time-plot") + ".csv", "text/csv");
         });
         $("fit-button").addEventListener("click", fit);
+        $("observations").addEventListener("change", function () {
+            $("fit-result").textContent = "";
+            var rows = $("observations").value.trim() === "" ? [] : observations();
+            if (!rows) return;
+            state.observations = rows.length ? rows : null;
+            if (!$("graph-section").hidden) draw();
+        });
         $("language").addEventListener("change", function () { setLanguage($("language").value); });
         SWITCHES.forEach(function (key) { edit(key).addEventListener("change", settingsChanged); });
         $("panel").addEventListener("submit", function (event) { event.preventDefault(); showGraph(); });
@@ -538,5 +608,5 @@ Fvl.app = (function () {
 
     return { ready: ready, state: state, csv: csv, save: save, share: share, openText: openText,
              lessonText: function () { var l = lessonFromPanel(); return l && Fvl.lesson.write(l); },
-             draw: draw, compute: compute, setLanguage: setLanguage };
+             draw: draw, compute: compute, setLanguage: setLanguage, fit: fit };
 })();
