@@ -214,15 +214,17 @@ Fvl.app = (function () {
             slider.min = "0"; slider.max = "200"; slider.step = "1"; slider.value = "100";
             var output = document.createElement("output");
             output.htmlFor = slider.id;
-            output.textContent = input.value;
+            // A fitted value has every digit in its edit; beside the slider, six are enough.
+            var shown = function (text) { return Fvl.i18n.number(Fvl.i18n.readNumber(text)); };
+            output.textContent = shown(input.value);
             // From a quarter to four times the value the graph was drawn with.
             var valueAt = function (position) { return Number((base * Math.pow(4, (position - 100) / 100)).toPrecision(3)); };
-            slider.setAttribute("aria-valuetext", input.value);
+            slider.setAttribute("aria-valuetext", output.textContent);
             slider.addEventListener("input", function () {
                 var value = valueAt(Number(slider.value));
                 input.value = Fvl.i18n.editText(value);
-                output.textContent = input.value;
-                slider.setAttribute("aria-valuetext", input.value);
+                output.textContent = shown(input.value);
+                slider.setAttribute("aria-valuetext", output.textContent);
                 if (compute()) draw();
             });
             row.appendChild(label); row.appendChild(slider); row.appendChild(output);
