@@ -17,7 +17,7 @@ Fvl.app = (function () {
     var SWITCHES = ["logistic", "alternate", "saturating", "harvest"];
     var SAMPLE = { "prey": 35, "prey-growth": 0.55, "predator": 5, "predator-death": 0.84,
                    "predator-growth": 0.028, "predation": 0.026, "years": 20 };
-    var state = { run: null, panel: null, kept: [], view: "time", reference: null, observations: null,
+    var state = { run: null, panel: null, kept: [], view: "time", reference: null, observations: null, observed: null,
                   playing: false, paused: false, sample: 0, timer: 0, started: 0, pausedAt: 0,
                   year: -1, title: "", note: "", lastDraw: 0 };
 
@@ -353,12 +353,15 @@ Fvl.app = (function () {
         lesson.years = years === "" ? null : Number(years);
         SWITCHES.forEach(function (key) { lesson[key] = edit(key).checked; });
         lesson["interval-ms"] = Math.round(intervalMs());
+        lesson.observed = state.observed;
         return lesson;
     }
     function openText(text, file) {
         try {
             stopRun();
-            fillPanel(Fvl.lesson.read(text, file));
+            var lesson = Fvl.lesson.read(text, file);
+            fillPanel(lesson);
+            setObserved(lesson.observed);
             say("");
             return true;
         } catch (error) {
@@ -427,38 +430,20 @@ Fvl.app = (function () {
     // --- The fit ---------------------------------------------------------------------------
 
     // The observed counts in the box, read by the core's reader as the desktop program reads a
-    // table: rows {t, prey, predator}, NaN for a gap; or null after the reason it cannot be read.
+    // table; or null after the reason it cannot be read.
     function observations() {
-        var read = Fvl.core.readObservations($("observations").value);
-        if (!read.problem) {
-            var rows = [];
-            for (var i = 0; i < read.times.length; ++i)
-                rows.push({ t: read.times[i], prey: read.preys[i], predator: read.predators[i] });
-            return rows;
-        }
-        var f = function (text) { return tr("ObservationsFile", text); };
-        var reasons = {
-            "empty": f("it holds no row of numbers."),
-            "not-a-table": read.cell === ""
-                ? f("it is not a table of times and counts.")
-                : arg(f("\"%1\" is not a row of the table: a table has a column of times and one of counts, " +
-                        "separated by commas, semicolons or tabs, and no more cells in a row than names in its first line."),
-                      read.cell),
-            "no-counts": f("it has times but no counts of either species."),
-            "not-a-number": arg(f("\"%1\" is not a number."), read.cell),
-            "negative-count": arg(f("a count cannot be negative (\"%1\")."), read.cell),
-            "negative-time": arg(f("the time lies before the run's start (\"%1\")."), read.cell),
-            "time-backwards": arg(f("the time goes backwards or repeats (\"%1\"): each row must come after the one before."),
-                                  read.cell),
-            "time-missing": arg(f("counts without a time (\"%1\")."), read.cell),
-            "too-large": f("it is larger than 1 MiB or 100000 rows: it is not a table of observations."),
-            "not-utf8": f("the text is not UTF-8.") };
-        var source = web("the table of observations");
-        $("fit-result").textContent = read.line > 0
-            ? arg(f("\"%1\", line %2: %3"), source, read.line, reasons[read.problem])
-            : arg(f("\"%1\": %2"), source, reasons[read.problem]);
+        var read = Fvl.observations.read($("observations").value, web("the table of observations"));
+        if (!read.problem) return read;
+        $("fit-result").textContent = read.message;
         $("observations").focus();
         return null;
+    }
+    // The counts on the plots, in the box and in a saved lesson (null for none).
+    function setObserved(observed) {
+        state.observed = observed;
+        state.observations = Fvl.observations.rows(observed);
+        $("observations").value = observed ? Fvl.observations.table(observed) : "";
+        $("fit-result").textContent = "";
     }
     // The panel's edit of each number a fit may change.
     var FIT_EDITS = { a: "prey-growth", b: "predation", c: "predator-death", d: "predator-growth",
@@ -488,15 +473,15 @@ Fvl.app = (function () {
             $("observations").focus();
             return;
         }
-        var rows = observations();
-        if (!rows) return;
+        var observed = observations();
+        if (!observed) return;
         var panel = readPanel();
         if (!panel) return;
         var free = [];
         $("fit-free").querySelectorAll("input:checked").forEach(function (box) { free.push(box.value); });
-        var result = Fvl.core.fit(panel, free, rows.map(function (r) { return r.t; }),
-                                  rows.map(function (r) { return r.prey; }), rows.map(function (r) { return r.predator; }));
-        state.observations = rows;
+        var result = Fvl.core.fit(panel, free, observed.times, observed.preys, observed.predators);
+        state.observed = observed;
+        state.observations = Fvl.observations.rows(observed);
         if (result.problem) {
             $("fit-result").textContent = fitProblem(result);
             if (!$("graph-section").hidden) draw();
@@ -583,9 +568,10 @@ Fvl.app = (function () {
         $("fit-button").addEventListener("click", fit);
         $("observations").addEventListener("change", function () {
             $("fit-result").textContent = "";
-            var rows = $("observations").value.trim() === "" ? [] : observations();
-            if (!rows) return;
-            state.observations = rows.length ? rows : null;
+            var observed = $("observations").value.trim() === "" ? null : observations();
+            if (observed === null && $("observations").value.trim() !== "") return;
+            state.observed = observed;
+            state.observations = Fvl.observations.rows(observed);
             if (!$("graph-section").hidden) draw();
         });
         $("language").addEventListener("change", function () { setLanguage($("language").value); });

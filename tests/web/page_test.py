@@ -263,7 +263,8 @@ class Page(unittest.TestCase):
         return next(f for f in self.downloads.iterdir() if f.suffix == ".fvl")
 
     def test_lessons_open_save_and_travel_in_the_address(self):
-        for name in ["hare-and-lynx.fvl", "volterra-principle-harvest.fvl", "paradox-of-enrichment-high-capacity.fvl"]:
+        for name in ["hare-and-lynx.fvl", "volterra-principle-harvest.fvl", "paradox-of-enrichment-high-capacity.fvl",
+                     "hare-and-lynx-pelts.fvl"]:
             with self.subTest(name):
                 lesson = TOP / "lessons" / name
                 self.driver.find_element(By.ID, "open-file").send_keys(str(lesson))
@@ -286,6 +287,11 @@ class Page(unittest.TestCase):
         self.js("Fvl.app.openText(arguments[0], 'broken.fvl')", "Fauvelin lesson 1.0\nprey = many\n")
         self.assertEqual(self.text("message"), '"broken.fvl", line 2: prey must be a number, not "many".')
         self.assertEqual(self.value("prey"), "35")
+        # An observed row the core's reader refuses names its own line in the lesson.
+        pelts = (TOP / "lessons" / "hare-and-lynx-pelts.fvl").read_text(encoding="utf-8")
+        line = pelts.splitlines().index("observed = 5, 20.6, 41.7") + 1
+        self.js("Fvl.app.openText(arguments[0], 'pelts.fvl')", pelts.replace("observed = 5, 20.6,", "observed = 5, -20.6,"))
+        self.assertEqual(self.text("message"), '"pelts.fvl", line %d: a count cannot be negative ("-20.6").' % line)
 
     def test_no_request_leaves_the_page(self):
         self.driver.find_element(By.ID, "graph").click()
