@@ -42,6 +42,10 @@
         <translation>Oder eine Lektionsdatei (.fvl) auf diese Seite ziehen.</translation>
     </message>
     <message>
+        <source>Observed counts: %1 rows, marked by circles and squares.</source>
+        <translation>Beobachtete Zählungen: %1 Zeilen, als Kreise und Quadrate markiert.</translation>
+    </message>
+    <message>
         <source>Paste observations first: a line t,prey,predator for each count.</source>
         <translation>Zuerst Beobachtungen einfügen: eine Zeile t,Beute,Räuber je Zählung.</translation>
     </message>

@@ -174,6 +174,7 @@ Fvl.app = (function () {
                            num(r.predators[r.predators.length - 1])));
         }
         if (state.kept.length) parts.push(arg(web("Kept runs: %1."), state.kept.length));
+        if (state.observations) parts.push(arg(web("Observed counts: %1 rows, marked by circles and squares."), state.observations.length));
         if (state.reference) parts.push(tr("TfFvlG", "Show accurate solution") + ".");
         return parts.join(" ");
     }

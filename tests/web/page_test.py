@@ -171,6 +171,7 @@ class Page(unittest.TestCase):
                 self.js(FILL, panel, case.get("seed", ""), bool(case.get("reference")))
                 if case.get("fit"):
                     self.assertTrue(self.js(FIT, observed_table(case["fit"])).startswith("Fitted: sum of squares"))
+                    self.assertIn("Observed counts: 21 rows", self.text("plot-description"))
                 page = self.js("return Fvl.app.csv(arguments[0])", case.get("every", 1))
                 self.assertTrue(page)
                 with tempfile.TemporaryDirectory() as scratch:
