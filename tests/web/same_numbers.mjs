@@ -91,4 +91,31 @@ for (const c of table.cases) {
                     `${ms.toFixed(1)} ms`);
     }
 }
+// The reader's numbers in WebAssembly, read by the program's own reading there (its C++
+// library has no from_chars of doubles), against JavaScript's, which rounds correctly too.
+{
+    let seed = 20261225n;
+    const random = n => {
+        seed = (seed * 6364136223846793005n + 1442695040888963407n) & ((1n << 64n) - 1n);
+        return Number(seed >> 33n) % n;
+    };
+    const texts = [];
+    // Beyond a double a number is refused, so the texts stay below 1e300.
+    for (let i = 0; i < 20000; ++i) {
+        let t = "";
+        const digits = 1 + random(random(3) === 0 ? 30 : 17), point = random(digits + 2) - 1;
+        for (let k = 0; k < digits; ++k) t += (k === point ? "." : "") + String(random(10));
+        if (random(3) !== 0) t += (random(2) ? "e" : "E") + (random(2) ? "-" + random(340) : String(random(300 - digits)));
+        texts.push(t);
+    }
+    const read = core.readObservations("t,prey\n" + texts.map((t, i) => `${i},${t}`).join("\n") + "\n");
+    const wrong = read.problem ? texts : texts.filter((t, i) => !Object.is(read.preys[i], Number(t)));
+    if (wrong.length) {
+        failed++;
+        console.log(`DIFFERENT the reader's numbers: ${read.problem ?? ""} ${read.cell ?? ""} ${wrong.length} of ${texts.length}, ` +
+                    `the first "${wrong[0]}"`);
+    } else {
+        console.log(`same  the reader's numbers: ${texts.length} texts as JavaScript reads them`);
+    }
+}
 process.exit(failed ? 1 : 0);
