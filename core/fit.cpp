@@ -5,6 +5,12 @@
 #include "portable_math.h"
 #include "reference_solution.h"
 
+// Eigen's sums of the solver's vectors and matrices, one element after another, on every
+// processor: with the SSE2 of every x86-64 it adds two at a time in another order, and the
+// fit would end a few ulps elsewhere there than in the browser edition, whose WebAssembly has
+// no vectors. This file is the only one that includes Eigen.
+#define EIGEN_DONT_VECTORIZE
+
 #include <unsupported/Eigen/NonLinearOptimization>
 #include <unsupported/Eigen/NumericalDiff>
 

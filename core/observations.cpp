@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "observations.h"
 
+#include "decimal_number.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace core {
 
 bool operator==(const Observations& a, const Observations& b) {
-    const auto same = [](const std::vector<double>& x, const std::vector<double>& y) {
-        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](double u, double v) {
-            return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v) ||
-                   (std::isnan(u) && std::isnan(v));
+    // By memcpy, not std::bit_cast, which the browser edition's C++ library lacks.
+    const auto bits = [](double x) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, &x, sizeof word);
+        return word;
+    };
+    const auto same = [&bits](const std::vector<double>& x, const std::vector<double>& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [&bits](double u, double v) {
+            return bits(u) == bits(v) || (std::isnan(u) && std::isnan(v));
         });
     };
     return same(a.times, b.times) && same(a.preys, b.preys) && same(a.predators, b.predators) &&
@@ -101,7 +107,7 @@ std::optional<double> number(std::string_view cell, bool decimalComma) {
         std::replace(digits.begin(), digits.end(), ',', '.');
     double value = 0;
     const char* const end = digits.data() + digits.size();
-    const auto result = std::from_chars(digits.data(), end, value);
+    const auto result = readDecimal(digits.data(), end, value);
     if (result.ptr != end || !std::isfinite(value))
         return kGap;
     // A number too small for a double is 0; from_chars leaves the value as it was for both.

@@ -21,15 +21,15 @@ mkdir -p "$work"
 # The core and its binding, one object a source file, rebuilt only when a source changed.
 # Many seeds run on threads of their own, which the page does not offer: that file stays out;
 # the sweep's workers compile against a joining thread of the page's own. The observations
-# reader needs the C++ library's from_chars of doubles, which Emscripten's lacks: the page reads
-# its tables itself for now.
+# reader reads its numbers by core/decimal_number.cpp, as Emscripten's library has no
+# from_chars of doubles.
 flags=(-std=c++20 -O2 -ffp-contract=off -fno-fast-math -Wall -Wextra -Werror -I"$top"
        -isystem /usr/include/eigen3 -ffile-prefix-map="$top"=. -include "$top/web/jthread_shim.h")
 # Debian's Emscripten runs its JavaScript tools with node, which finds their modules here.
 export NODE_PATH=/usr/share/nodejs
 objects=()
 for source in "$top"/core/*.cpp "$top"/web/binding.cpp; do
-    [[ $source == */many_seeds.cpp || $source == */observations.cpp ]] && continue
+    [[ $source == */many_seeds.cpp ]] && continue
     object="$work/$(basename "$source" .cpp).o"
     if [[ ! -f $object || $source -nt $object || -n $(find "$top/core" -name '*.h' -newer "$object") ]]; then
         em++ "${flags[@]}" -c "$source" -o "$object"

@@ -22,10 +22,6 @@
         <translation>Raten anpassen</translation>
     </message>
     <message>
-        <source>Fitted to %1 counts: residual %2.</source>
-        <translation>An %1 Zählungen angepasst: Restfehler %2.</translation>
-    </message>
-    <message>
         <source>Kept runs: %1.</source>
         <translation>Behaltene Läufe: %1.</translation>
     </message>
@@ -46,6 +42,10 @@
         <translation>Oder eine Lektionsdatei (.fvl) auf diese Seite ziehen.</translation>
     </message>
     <message>
+        <source>Observed counts: %1 rows, marked by circles and squares.</source>
+        <translation>Beobachtete Zählungen: %1 Zeilen, als Kreise und Quadrate markiert.</translation>
+    </message>
+    <message>
         <source>Paste observations first: a line t,prey,predator for each count.</source>
         <translation>Zuerst Beobachtungen einfügen: eine Zeile t,Beute,Räuber je Zählung.</translation>
     </message>
@@ -64,6 +64,10 @@
     <message>
         <source>the lesson in the address</source>
         <translation>die Lektion in der Adresse</translation>
+    </message>
+    <message>
+        <source>the table of observations</source>
+        <translation>die Tabelle der Beobachtungen</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ Fvl.app = (function () {
     var SWITCHES = ["logistic", "alternate", "saturating", "harvest"];
     var SAMPLE = { "prey": 35, "prey-growth": 0.55, "predator": 5, "predator-death": 0.84,
                    "predator-growth": 0.028, "predation": 0.026, "years": 20 };
-    var state = { run: null, panel: null, kept: [], view: "time", reference: null, observations: null,
+    var state = { run: null, panel: null, kept: [], view: "time", reference: null, observations: null, observed: null,
                   playing: false, paused: false, sample: 0, timer: 0, started: 0, pausedAt: 0,
                   year: -1, title: "", note: "", lastDraw: 0 };
 
@@ -174,6 +174,7 @@ Fvl.app = (function () {
                            num(r.predators[r.predators.length - 1])));
         }
         if (state.kept.length) parts.push(arg(web("Kept runs: %1."), state.kept.length));
+        if (state.observations) parts.push(arg(web("Observed counts: %1 rows, marked by circles and squares."), state.observations.length));
         if (state.reference) parts.push(tr("TfFvlG", "Show accurate solution") + ".");
         return parts.join(" ");
     }
@@ -214,15 +215,17 @@ Fvl.app = (function () {
             slider.min = "0"; slider.max = "200"; slider.step = "1"; slider.value = "100";
             var output = document.createElement("output");
             output.htmlFor = slider.id;
-            output.textContent = input.value;
+            // A fitted value has every digit in its edit; beside the slider, six are enough.
+            var shown = function (text) { return Fvl.i18n.number(Fvl.i18n.readNumber(text)); };
+            output.textContent = shown(input.value);
             // From a quarter to four times the value the graph was drawn with.
             var valueAt = function (position) { return Number((base * Math.pow(4, (position - 100) / 100)).toPrecision(3)); };
-            slider.setAttribute("aria-valuetext", input.value);
+            slider.setAttribute("aria-valuetext", output.textContent);
             slider.addEventListener("input", function () {
                 var value = valueAt(Number(slider.value));
                 input.value = Fvl.i18n.editText(value);
-                output.textContent = input.value;
-                slider.setAttribute("aria-valuetext", input.value);
+                output.textContent = shown(input.value);
+                slider.setAttribute("aria-valuetext", output.textContent);
                 if (compute()) draw();
             });
             row.appendChild(label); row.appendChild(slider); row.appendChild(output);
@@ -351,12 +354,15 @@ Fvl.app = (function () {
         lesson.years = years === "" ? null : Number(years);
         SWITCHES.forEach(function (key) { lesson[key] = edit(key).checked; });
         lesson["interval-ms"] = Math.round(intervalMs());
+        lesson.observed = state.observed;
         return lesson;
     }
     function openText(text, file) {
         try {
             stopRun();
-            fillPanel(Fvl.lesson.read(text, file));
+            var lesson = Fvl.lesson.read(text, file);
+            fillPanel(lesson);
+            setObserved(lesson.observed);
             say("");
             return true;
         } catch (error) {
@@ -424,49 +430,94 @@ Fvl.app = (function () {
 
     // --- The fit ---------------------------------------------------------------------------
 
+    // The observed counts in the box, read by the core's reader as the desktop program reads a
+    // table; or null after the reason it cannot be read.
     function observations() {
-        var rows = [];
-        $("observations").value.split(/\r?\n/).forEach(function (line) {
-            var cells = line.split(/[,;\t]/).map(function (c) { return c.trim(); });
-            if (cells.length < 2 || !/^[-+.\d]/.test(cells[0])) return;
-            var cell = function (i) { return cells[i] === undefined || cells[i] === "" ? NaN : Number(cells[i]); };
-            rows.push({ t: cell(0), prey: cell(1), predator: cell(2) });
-        });
-        return rows.filter(function (r) { return isFinite(r.t); });
+        var read = Fvl.observations.read($("observations").value, web("the table of observations"));
+        if (!read.problem) return read;
+        $("fit-result").textContent = read.message;
+        $("observations").focus();
+        return null;
     }
+    // The counts on the plots, in the box and in a saved lesson (null for none).
+    function setObserved(observed) {
+        state.observed = observed;
+        state.observations = Fvl.observations.rows(observed);
+        $("observations").value = observed ? Fvl.observations.table(observed) : "";
+        $("fit-result").textContent = "";
+    }
+    // The panel's edit of each number a fit may change.
+    var FIT_EDITS = { a: "prey-growth", b: "predation", c: "predator-death", d: "predator-growth",
+                      e: "predator-growth", K: "capacity", h: "handling-time", qN: "prey-harvest",
+                      qP: "predator-harvest", N0: "prey", P0: "predator" };
+    function fitProblem(result) {
+        var f = function (text) { return tr("FitTexts", text); };
+        switch (result.problem) {
+        case "none-chosen": return f("Choose at least one number to fit.");
+        case "not-above-zero":
+            return arg(f("%1 must be above 0 to be fitted; hold it fixed or give it a value above 0."), result.name);
+        case "no-observation": return f("No observation lies within the run's period.");
+        case "not-converged":
+            return arg(f("The fit did not converge within %1 runs of the model; the values are as they were. " +
+                         "Try other starting values or hold some fixed."), result.evaluations);
+        case "invalid":
+            return f("The fit left the valid range (a rate or population not above 0, or a run that fails); " +
+                     "the values are as they were.");
+        }
+        return "";
+    }
+    // The fit of the chosen numbers, the desktop program's: the fitted values go into the
+    // panel's edits with every digit, and Graph draws the fitted run over the counts.
     function fit() {
-        var rows = observations();
-        if (!rows.length) { $("fit-result").textContent = web("Paste observations first: a line t,prey,predator for each count."); return; }
+        if ($("observations").value.trim() === "") {
+            $("fit-result").textContent = web("Paste observations first: a line t,prey,predator for each count.");
+            $("observations").focus();
+            return;
+        }
+        var observed = observations();
+        if (!observed) return;
         var panel = readPanel();
         if (!panel) return;
         var free = [];
         $("fit-free").querySelectorAll("input:checked").forEach(function (box) { free.push(box.value); });
-        var result = Fvl.core.fit(panel, free, rows.map(function (r) { return r.t; }),
-                                  rows.map(function (r) { return r.prey; }), rows.map(function (r) { return r.predator; }));
-        var keys = { a: "prey-growth", b: "predation", c: "predator-death", d: "predator-growth",
-                     e: "predator-growth" };
-        free.forEach(function (name) { edit(keys[name]).value = Fvl.i18n.editText(Number(result.values[name].toPrecision(6))); });
-        state.observations = rows;
-        $("fit-result").textContent = arg(web("Fitted to %1 counts: residual %2."), result.observations,
-                                          Fvl.i18n.number(result.residual));
+        var result = Fvl.core.fit(panel, free, observed.times, observed.preys, observed.predators);
+        state.observed = observed;
+        state.observations = Fvl.observations.rows(observed);
+        if (result.problem) {
+            $("fit-result").textContent = fitProblem(result);
+            if (!$("graph-section").hidden) draw();
+            return;
+        }
+        free.forEach(function (name) { edit(FIT_EDITS[name]).value = Fvl.i18n.editText(result.values[name]); });
+        var n = names(), text = arg(tr("FitTexts", "Fitted: sum of squares %1"), Fvl.i18n.number(result.residual));
+        [[result.preyExplained, n.prey], [result.predatorExplained, n.predator]].forEach(function (pair) {
+            if (!isNaN(pair[0])) text += arg(tr("FitTexts", ", %1 %2 % explained"), pair[1], Fvl.i18n.number(100 * pair[0], 0));
+        });
+        $("fit-result").textContent = text + ".";
         showGraph();
     }
+    // The numbers the desktop program offers to fit, the rates and the initial populations
+    // chosen at first; a choice made stays while its number is offered.
     function buildFitChoices() {
-        var box = $("fit-free");
+        var box = $("fit-free"), was = {};
+        box.querySelectorAll("input").forEach(function (input) { was[input.value] = input.checked; });
         box.textContent = "";
-        var alternate = edit("alternate").checked;
-        [["a", "prey-growth"], ["b", "predation"], ["c", "predator-death"], [alternate ? "e" : "d", "predator-growth"]]
-            .forEach(function (pair) {
-                var id = "fit-" + pair[0];
-                var box2 = document.createElement("input");
-                box2.type = "checkbox"; box2.id = id; box2.value = pair[0]; box2.checked = true;
-                var label = document.createElement("label");
-                label.htmlFor = id;
-                label.textContent = captionOf(pair[1]);
-                var span = document.createElement("span");
-                span.appendChild(box2); span.appendChild(label);
-                box.appendChild(span);
-            });
+        var offered = ["a", "b", "c", edit("alternate").checked ? "e" : "d"];
+        if (edit("logistic").checked) offered.push("K");
+        if (edit("saturating").checked) offered.push("h");
+        if (edit("harvest").checked) offered.push("qN", "qP");
+        offered.push("N0", "P0");
+        offered.forEach(function (name) {
+            var input = document.createElement("input");
+            input.type = "checkbox"; input.id = "fit-" + name; input.value = name;
+            input.checked = name in was ? was[name] : ["K", "h", "qN", "qP"].indexOf(name) < 0;
+            var label = document.createElement("label");
+            label.htmlFor = input.id;
+            label.textContent = captionOf(FIT_EDITS[name]);
+            var span = document.createElement("span");
+            span.appendChild(input); span.appendChild(label);
+            box.appendChild(span);
+        });
     }
 
     // --- Settings and languages -------------------------------------------------------------
@@ -516,6 +567,14 @@ Fvl.app = (function () {
             if (text) download(text, tr("TfFvlG", "time-plot") + ".csv", "text/csv");
         });
         $("fit-button").addEventListener("click", fit);
+        $("observations").addEventListener("change", function () {
+            $("fit-result").textContent = "";
+            var observed = $("observations").value.trim() === "" ? null : observations();
+            if (observed === null && $("observations").value.trim() !== "") return;
+            state.observed = observed;
+            state.observations = Fvl.observations.rows(observed);
+            if (!$("graph-section").hidden) draw();
+        });
         $("language").addEventListener("change", function () { setLanguage($("language").value); });
         SWITCHES.forEach(function (key) { edit(key).addEventListener("change", settingsChanged); });
         $("panel").addEventListener("submit", function (event) { event.preventDefault(); showGraph(); });
@@ -538,5 +597,5 @@ Fvl.app = (function () {
 
     return { ready: ready, state: state, csv: csv, save: save, share: share, openText: openText,
              lessonText: function () { var l = lessonFromPanel(); return l && Fvl.lesson.write(l); },
-             draw: draw, compute: compute, setLanguage: setLanguage };
+             draw: draw, compute: compute, setLanguage: setLanguage, fit: fit };
 })();

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's way into the core: the panel's rules, the Euler run, the accurate
-// solution, the stochastic run, the landmarks of the phase plane, the fit and the axes'
-// arithmetic, each called from JavaScript with plain numbers. The CSV is written here, by
-// the same rules as fauvelin-export's, so that the page's numbers are its numbers.
+// solution, the stochastic run, the landmarks of the phase plane, the reader of observed
+// counts, the fit and the axes' arithmetic, each called from JavaScript with plain numbers. The CSV
+// is written here, by the same rules as fauvelin-export's, so that the page's numbers are its
+// numbers.
 
 #include "core/axis_scale.h"
 #include "core/equilibrium.h"
 #include "core/euler_run.h"
 #include "core/fit.h"
+#include "core/observations.h"
 #include "core/reference_solution.h"
 #include "core/stochastic_run.h"
 #include "core/sweep.h"
@@ -380,45 +382,122 @@ std::vector<double> numbersOf(const val& array) {
     return emscripten::vecFromJSArray<double>(array);
 }
 
-// The fit of the free numbers (names as a sweep names them: a, b, c, d, e, K, h, qN, qP, N0,
-// P0) to observed counts: {values: {name: value}, residual, observations, converged}.
+const char* problemName(core::ObservationsProblem problem) {
+    using enum core::ObservationsProblem;
+    switch (problem) {
+    case None:
+        break;
+    case Empty:
+        return "empty";
+    case NotATable:
+        return "not-a-table";
+    case NoCounts:
+        return "no-counts";
+    case NotANumber:
+        return "not-a-number";
+    case NegativeCount:
+        return "negative-count";
+    case NegativeTime:
+        return "negative-time";
+    case TimeBackwards:
+        return "time-backwards";
+    case TimeMissing:
+        return "time-missing";
+    case TooLarge:
+        return "too-large";
+    case NotUtf8:
+        return "not-utf8";
+    }
+    return "";
+}
+
+// A table of observed counts read by the desktop program's reader: {times, preys, predators,
+// firstYear (null where the times are not calendar years)}, or {problem, line, cell} where it
+// cannot be read, the line from 1 (0 for the whole text).
+val readObservations(const std::string& text) {
+    const core::ObservationsRead read = core::readObservations(text);
+    val out = val::object();
+    if (read.problem != core::ObservationsProblem::None) {
+        out.set("problem", std::string(problemName(read.problem)));
+        out.set("line", read.line);
+        out.set("cell", read.cell);
+        return out;
+    }
+    const core::Observations& o = read.observations;
+    out.set("times", array(o.times));
+    out.set("preys", array(o.preys));
+    out.set("predators", array(o.predators));
+    out.set("firstYear", o.firstYear ? val(*o.firstYear) : val::null());
+    return out;
+}
+
+// The numbers a fit may change, as a sweep names them.
+constexpr std::pair<const char*, core::SweptParameter> kFitNames[] = {
+    {"a", core::SweptParameter::PreyGrowthRate},
+    {"b", core::SweptParameter::PredationRate},
+    {"c", core::SweptParameter::PredatorDeathRate},
+    {"d", core::SweptParameter::PredatorGrowthRate},
+    {"e", core::SweptParameter::PredationEfficiency},
+    {"K", core::SweptParameter::CarryingCapacity},
+    {"h", core::SweptParameter::HandlingTime},
+    {"qN", core::SweptParameter::PreyHarvestRate},
+    {"qP", core::SweptParameter::PredatorHarvestRate},
+    {"N0", core::SweptParameter::Prey0},
+    {"P0", core::SweptParameter::Predator0}};
+
+// Why a fit cannot start or did not end well, as the desktop program tells it; empty where
+// it went through.
+std::string fitProblem(const core::FitResult& result) {
+    if (result.observations == 0)
+        return "no-observation";
+    if (!result.converged)
+        return "not-converged";
+    if (!result.valid)
+        return "invalid";
+    return {};
+}
+
+// The fit of the free numbers (names as kFitNames has them) to observed counts, the request
+// of the desktop program's and fauvelin-export's: the Euler run of the panel at its 240 samples
+// a year, least squares on the counts. {values: {name: value}, residual, observations,
+// evaluations, converged, valid, preyExplained, predatorExplained, problem, name}: problem is
+// "none-chosen", "not-above-zero" (name the number), "no-observation", "not-converged" or
+// "invalid", or empty.
 val fit(const val& panel, const val& free, const val& times, const val& preys,
         const val& predators) {
     core::FitRequest request{.start = modelOf(panel)};
     request.observed = {numbersOf(times), numbersOf(preys), numbersOf(predators), std::nullopt};
     const std::vector<std::string> names = emscripten::vecFromJSArray<std::string>(free);
-    using enum core::SweptParameter;
-    const std::pair<const char*, core::SweptParameter> known[] = {{"a", PreyGrowthRate},
-                                                                  {"b", PredationRate},
-                                                                  {"c", PredatorDeathRate},
-                                                                  {"d", PredatorGrowthRate},
-                                                                  {"e", PredationEfficiency},
-                                                                  {"K", CarryingCapacity},
-                                                                  {"h", HandlingTime},
-                                                                  {"qN", PreyHarvestRate},
-                                                                  {"qP", PredatorHarvestRate},
-                                                                  {"N0", Prey0},
-                                                                  {"P0", Predator0}};
-    for (const std::string& name : names)
-        for (const auto& [text, parameter] : known)
-            if (name == text)
-                request.free.push_back(parameter);
-    const core::FitResult result = core::fitModel(request);
-    const core::Parameters& f = result.fitted;
-    val values = val::object();
-    const std::pair<const char*, double> fitted[] = {
-        {"a", f.a}, {"b", f.b},   {"c", f.c},   {"d", f.d},   {"e", f.e},  {"K", f.K},
-        {"h", f.h}, {"qN", f.qN}, {"qP", f.qP}, {"N0", f.N0}, {"P0", f.P0}};
-    for (const auto& [name, value] : fitted)
-        values.set(name, value);
     val out = val::object();
+    out.set("problem", std::string());
+    for (const std::string& name : names)
+        for (const auto& [text, parameter] : kFitNames)
+            if (name == text) {
+                request.free.push_back(parameter);
+                const double value = core::sweptField(request.start, parameter);
+                if (!(value > 0) || !std::isfinite(value)) {
+                    out.set("problem", std::string("not-above-zero"));
+                    out.set("name", name);
+                }
+            }
+    if (request.free.empty())
+        out.set("problem", std::string("none-chosen"));
+    if (!out["problem"].as<std::string>().empty())
+        return out;
+    const core::FitResult result = core::fitModel(request);
+    core::Parameters fitted = result.fitted;
+    val values = val::object();
+    for (const auto& [name, parameter] : kFitNames)
+        values.set(name, core::sweptField(fitted, parameter));
     out.set("values", values);
     out.set("residual", result.residual);
     out.set("observations", result.observations);
+    out.set("evaluations", result.evaluations);
     out.set("converged", result.converged);
     out.set("valid", result.valid);
     out.set("preyExplained", result.preyExplained);
     out.set("predatorExplained", result.predatorExplained);
+    out.set("problem", fitProblem(result));
     return out;
 }
 
@@ -449,6 +528,7 @@ EMSCRIPTEN_BINDINGS(fauvelin) {
     emscripten::function("landmarks", &landmarks);
     emscripten::function("preyIsoclineAt", &preyIsoclineAt);
     emscripten::function("ratesAt", &ratesAt);
+    emscripten::function("readObservations", &readObservations);
     emscripten::function("fit", &fit);
     emscripten::function("shortest", &shortest);
     emscripten::function("timeTickStep", &core::timeTickStep);

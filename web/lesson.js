@@ -32,6 +32,7 @@ Fvl.lesson = (function () {
             lesson[k[0]] = k[1] === "text" ? "" : k[1] === "switch" ? false : null;
         });
         lesson["interval-ms"] = 1000;
+        lesson.observed = null;
         return lesson;
     }
 
@@ -78,6 +79,14 @@ Fvl.lesson = (function () {
             else value = String(v);
             text += k[0] + (value === "" ? " =" : " = " + value) + "\n";
         });
+        // Observed counts after the keys, as the desktop program writes them.
+        var o = lesson.observed;
+        if (o && o.firstYear !== null && o.firstYear !== undefined)
+            text += "observed-first-year = " + Fvl.core.shortest(o.firstYear) + "\n";
+        var count = function (v) { return isNaN(v) ? "" : " " + Fvl.core.shortest(v); };
+        if (o) o.times.forEach(function (t, i) {
+            text += "observed = " + Fvl.core.shortest(t) + "," + count(o.preys[i]) + "," + count(o.predators[i]) + "\n";
+        });
         return text;
     }
 
@@ -107,7 +116,7 @@ Fvl.lesson = (function () {
         if (Number(header[1]) > 2)
             throw failure(arg(tr("\"%1\" was written by a newer Fauvelin (lesson format %2.%3); " +
                                  "this one reads format %4."), file, header[1], header[2], 2));
-        var lesson = empty(), seen = {};
+        var lesson = empty(), seen = {}, observed = [], firstYear = null;
         var at = function (line, message) {
             return failure(arg(tr("\"%1\", line %2: %3"), file, line, message));
         };
@@ -121,6 +130,16 @@ Fvl.lesson = (function () {
             if (!key)
                 throw at(i + 1, arg(tr("\"%1\" is not of the form \"key = value\"."), content));
             var value = trimmed(content.slice(equals + 1));
+            if (key === "observed") {
+                observed.push({ line: i + 1, value: value });
+                continue;
+            }
+            if (key === "observed-first-year") {
+                firstYear = readValue("number", key, value, function (message) { return at(i + 1, message); });
+                if (firstYear === null || !isFinite(firstYear))
+                    throw at(i + 1, arg(tr("%1 must be a number, not \"%2\"."), key, value));
+                continue;
+            }
             var known = KEYS.find(function (k) { return k[0] === key; });
             if (!known) continue;
             if (seen[key])
@@ -132,6 +151,16 @@ Fvl.lesson = (function () {
             if (k[2] && !seen[k[0]])
                 throw failure(arg(tr("\"%1\" has no line for %2."), file, k[0]));
         });
+        // The observed rows as the table of times and counts they are.
+        if (observed.length) {
+            var table = "t,prey,predator\n" + observed.map(function (o) { return o.value + "\n"; }).join("");
+            var counts = Fvl.observations.read(table, file);
+            if (counts.problem)
+                throw at(counts.line >= 2 ? observed[counts.line - 2].line : observed[0].line,
+                         Fvl.observations.reason(counts));
+            if (firstYear !== null) counts.firstYear = firstYear;
+            lesson.observed = counts;
+        }
         return lesson;
     }
     function readValue(kind, key, value, fail) {

@@ -12,6 +12,30 @@ Fvl.plot = (function () {
     function tr(text) { return Fvl.i18n.tr("PhasePlot", text); }
     function num(v, d) { return Fvl.i18n.number(v, d); }
 
+    // Observed counts as the desktop program marks them, 9 pixels across with a 2-pixel pen on
+    // white: the prey's open circles and the predators' open squares on the time plot, a cross
+    // for an observation of both species on the phase plane; those within the period only.
+    var HALF = 4;
+    function within(view) {
+        return (view.observations || []).filter(function (o) { return o.t <= view.years; });
+    }
+    function mark(ctx, shape, x, y) {
+        x = Math.round(x); y = Math.round(y);
+        ctx.lineWidth = 2; ctx.fillStyle = "#ffffff";
+        ctx.beginPath();
+        if (shape === "circle") {
+            ctx.strokeStyle = PREY; ctx.arc(x + 0.5, y + 0.5, HALF, 0, 2 * Math.PI); ctx.fill();
+        } else if (shape === "square") {
+            ctx.strokeStyle = PREDATOR; ctx.rect(x - HALF, y - HALF, 2 * HALF + 1, 2 * HALF + 1); ctx.fill();
+        } else {
+            ctx.strokeStyle = "#000000";
+            ctx.moveTo(x - HALF, y - HALF); ctx.lineTo(x + HALF, y + HALF);
+            ctx.moveTo(x - HALF, y + HALF); ctx.lineTo(x + HALF, y - HALF);
+        }
+        ctx.stroke();
+        ctx.lineWidth = 1;
+    }
+
     function clear(ctx, w, h) {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.fillStyle = "#ffffff";
@@ -57,7 +81,7 @@ Fvl.plot = (function () {
         // The scale maximum of the run, as the core takes it; kept runs and observations widen it.
         var M = run.maximum;
         view.kept.forEach(function (k) { M = Math.max(M, k.maximum); });
-        if (view.observations) view.observations.forEach(function (o) {
+        within(view).forEach(function (o) {
             if (o.prey > M) M = o.prey;
             if (o.predator > M) M = o.predator;
         });
@@ -103,12 +127,9 @@ Fvl.plot = (function () {
             if (run.predators[0] !== 0) polyline(ctx, run.times, r.predators, m, toX, toY);
             ctx.setLineDash([]);
         }
-        if (view.observations) view.observations.forEach(function (o) {
-            [[o.prey, PREY], [o.predator, PREDATOR]].forEach(function (pair) {
-                if (!isFinite(pair[0])) return;
-                ctx.fillStyle = pair[1];
-                ctx.fillRect(toX(o.t) - 3, toY(pair[0]) - 3, 6, 6);
-            });
+        within(view).forEach(function (o) {
+            if (!isNaN(o.prey)) mark(ctx, "circle", toX(o.t), toY(o.prey));
+            if (!isNaN(o.predator)) mark(ctx, "square", toX(o.t), toY(o.predator));
         });
         ctx.fillStyle = PREY;
         if (view.preyName && run.preys[0] !== 0) ctx.fillText(view.preyName, 6, 3);
@@ -134,6 +155,8 @@ Fvl.plot = (function () {
             if (run.preys[i] > maxN) maxN = run.preys[i];
             if (run.predators[i] > maxP) maxP = run.predators[i];
         }
+        var pairs = within(view).filter(function (o) { return !isNaN(o.prey) && !isNaN(o.predator); });
+        pairs.forEach(function (o) { maxN = Math.max(maxN, o.prey); maxP = Math.max(maxP, o.predator); });
         var marks = Fvl.core.landmarks(view.panel);
         var e = marks.equilibrium;
         if (e && isFinite(e.N) && e.N < 4 * maxN) maxN = Math.max(maxN, e.N * 1.1);
@@ -182,6 +205,7 @@ Fvl.plot = (function () {
         ctx.strokeStyle = "#600060";
         polyline(ctx, run.preys, run.predators, run.times.length, toX, toY);
         ctx.restore();
+        pairs.forEach(function (o) { mark(ctx, "cross", toX(o.prey), toY(o.predator)); });
         // The axes, their ticks and titles.
         ctx.strokeStyle = "#000000"; ctx.fillStyle = "#000000"; ctx.lineWidth = 1;
         ctx.beginPath();

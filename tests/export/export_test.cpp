@@ -882,7 +882,9 @@ TEST(Export, FitFindsTheRatesThatMadeTheCounts) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
     EXPECT_TRUE(text.contains("\nobserved = 0, 35, 5\n"));
-    EXPECT_TRUE(text.contains("\nprey-growth = 0.55")) << text.toStdString();
+    // The lesson keeps the fitted rate the tool told, to the digit.
+    EXPECT_TRUE(text.contains("\nprey-growth = " + told["a"].toUtf8() + '\n'))
+        << text.toStdString();
 
     const Result none = exportRun({"--sample", "--fit"});
     EXPECT_EQ(none.status, 3);

@@ -68,7 +68,20 @@ def export(arguments, env=None):
                           env={**os.environ, "LC_ALL": "C", **(env or {})}).stdout.decode("utf-8")
 
 
-def export_arguments(case):
+def observed_table(lesson):
+    """The observed counts of a lesson as a teacher pastes them: calendar years, hares and lynx."""
+    first, rows = 0, []
+    for line in (TOP / lesson).read_text(encoding="utf-8").splitlines():
+        key, _, value = (part.strip() for part in line.partition("="))
+        if key == "observed-first-year":
+            first = float(value)
+        elif key == "observed":
+            t, *counts = (cell.strip() for cell in value.split(","))
+            rows.append(",".join(["%g" % (first + float(t))] + counts))
+    return "year,hares,lynx\n" + "\n".join(rows) + "\n"
+
+
+def export_arguments(case, scratch=None):
     p = {**TABLE["sample"], **case["panel"]}
     args = ["--sample", "--prey", str(p["prey"]), "--prey-growth", str(p["preyGrowth"]),
             "--predator", str(p["predator"]), "--predator-death", str(p["predatorDeath"]),
@@ -86,6 +99,10 @@ def export_arguments(case):
         args += ["--stochastic", case["seed"]]
     if case.get("reference"):
         args += ["--reference"]
+    if case.get("fit"):
+        table = pathlib.Path(scratch) / "observed.csv"
+        table.write_text(observed_table(case["fit"]), encoding="utf-8")
+        args += ["--observed", str(table), "--fit"]
     return args + ["--every", str(case.get("every", 1)), "--csv", "-"]
 
 
@@ -108,6 +125,16 @@ set("predator-harvest", text(p.predatorHarvest)); set("years", String(p.years));
 document.getElementById("stochastic").checked = seed !== "";
 document.getElementById("seed").value = seed;
 document.getElementById("reference").checked = reference;
+document.getElementById("observations").value = "";
+"""
+
+# Pastes a table of observed counts into the box and fits the numbers the page offers first.
+FIT = """
+const box = document.getElementById("observations");
+box.value = arguments[0];
+box.dispatchEvent(new Event("change"));
+document.getElementById("fit-button").click();
+return document.getElementById("fit-result").textContent;
 """
 
 
@@ -142,9 +169,27 @@ class Page(unittest.TestCase):
             with self.subTest(case["name"]):
                 panel = {**TABLE["sample"], **case["panel"]}
                 self.js(FILL, panel, case.get("seed", ""), bool(case.get("reference")))
+                if case.get("fit"):
+                    self.assertTrue(self.js(FIT, observed_table(case["fit"])).startswith("Fitted: sum of squares"))
+                    self.assertIn("Observed counts: 21 rows", self.text("plot-description"))
                 page = self.js("return Fvl.app.csv(arguments[0])", case.get("every", 1))
                 self.assertTrue(page)
-                self.assertEqual(page, export(export_arguments(case)))
+                with tempfile.TemporaryDirectory() as scratch:
+                    self.assertEqual(page, export(export_arguments(case, scratch)))
+
+    def test_a_bad_table_of_observations_is_refused_with_its_line_and_reason(self):
+        self.driver.find_element(By.ID, "graph").click()
+        for table, message in [
+                ("t,prey,predator\n0,30,4\n1,many,6\n",
+                 '"the table of observations", line 3: "many" is not a number.'),
+                ("year;hares\n1900;30\n1899;47\n",
+                 '"the table of observations", line 3: the time goes backwards or repeats ("1899;47"): '
+                 'each row must come after the one before.'),
+                ("t,prey,predator\n0,,\n", '"the table of observations": it has times but no counts of either species.')]:
+            with self.subTest(table):
+                self.assertEqual(self.js(FIT, table), message)
+                self.assertEqual(self.js("return document.activeElement.id"), "observations")
+                self.assertEqual(self.value("prey-growth"), "0.55")
 
     def press_on(self, element_id, key=Keys.ENTER):
         """Tabs through the page from the top until the control has the focus, then presses."""
@@ -219,7 +264,8 @@ class Page(unittest.TestCase):
         return next(f for f in self.downloads.iterdir() if f.suffix == ".fvl")
 
     def test_lessons_open_save_and_travel_in_the_address(self):
-        for name in ["hare-and-lynx.fvl", "volterra-principle-harvest.fvl", "paradox-of-enrichment-high-capacity.fvl"]:
+        for name in ["hare-and-lynx.fvl", "volterra-principle-harvest.fvl", "paradox-of-enrichment-high-capacity.fvl",
+                     "hare-and-lynx-pelts.fvl"]:
             with self.subTest(name):
                 lesson = TOP / "lessons" / name
                 self.driver.find_element(By.ID, "open-file").send_keys(str(lesson))
@@ -242,6 +288,11 @@ class Page(unittest.TestCase):
         self.js("Fvl.app.openText(arguments[0], 'broken.fvl')", "Fauvelin lesson 1.0\nprey = many\n")
         self.assertEqual(self.text("message"), '"broken.fvl", line 2: prey must be a number, not "many".')
         self.assertEqual(self.value("prey"), "35")
+        # An observed row the core's reader refuses names its own line in the lesson.
+        pelts = (TOP / "lessons" / "hare-and-lynx-pelts.fvl").read_text(encoding="utf-8")
+        line = pelts.splitlines().index("observed = 5, 20.6, 41.7") + 1
+        self.js("Fvl.app.openText(arguments[0], 'pelts.fvl')", pelts.replace("observed = 5, 20.6,", "observed = 5, -20.6,"))
+        self.assertEqual(self.text("message"), '"pelts.fvl", line %d: a count cannot be negative ("-20.6").' % line)
 
     def test_no_request_leaves_the_page(self):
         self.driver.find_element(By.ID, "graph").click()
@@ -276,6 +327,9 @@ class German(unittest.TestCase):
             driver.find_element(By.ID, "graph").click()
             self.assertEqual(driver.find_element(By.ID, "message").text,
                              js("return FAUVELIN_LANGUAGES.de['ParameterRules\\u0004Prey growth rate must be greater than 0']"))
+            # The core's reason for a bad table, in German, with the page's name for the box.
+            self.assertEqual(js(FIT, "Jahr;Hasen\n1900;30\n1901;viele\n"),
+                             "„die Tabelle der Beobachtungen“, Zeile 3: „viele“ ist keine Zahl.")
             js("document.getElementById('prey-growth').value = '0,6'")
             driver.find_element(By.ID, "graph").click()
             self.assertIn("20 Jahre", driver.find_element(By.ID, "plot-description").text)
