@@ -103,7 +103,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>ExplorePanel</name>
     <message>
         <source>Prey growth rate (a)</source>
-        <translation>Taux de croissance des proies (a)</translation>
+        <translation>Croissance des proies (a)</translation>
     </message>
     <message>
         <source>Predation death rate (b)</source>
@@ -111,11 +111,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predator death rate (c)</source>
-        <translation>Taux de mortalité des prédateurs (c)</translation>
+        <translation>Mortalité du prédateur (c)</translation>
     </message>
     <message>
         <source>Predator growth rate (d)</source>
-        <translation>Taux de croissance des prédateurs (d)</translation>
+        <translation>Croissance du prédateur (d)</translation>
     </message>
     <message>
         <source>Predation efficiency (ε)</source>
@@ -1140,7 +1140,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Prey growth rate (a)</source>
-        <translation>Taux de croissance des proies (a)</translation>
+        <translation>Croissance des proies (a)</translation>
     </message>
     <message>
         <source>Natural growth rate of prey in the absence of predation</source>
@@ -1184,7 +1184,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predator death rate (c)</source>
-        <translation>Taux de mortalité des prédateurs (c)</translation>
+        <translation>Mortalité du prédateur (c)</translation>
     </message>
     <message>
         <source>Natural death rate of predator in the absence of food (prey)</source>
@@ -1192,7 +1192,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predator/Prey values</source>
-        <translation>Valeurs prédateur/proie</translation>
+        <translation>Prédateur/proie</translation>
     </message>
     <message>
         <source>Predation death rate (b)</source>
@@ -1204,7 +1204,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predation growth rate (d)</source>
-        <translation>Taux de croissance des prédateurs (d)</translation>
+        <translation>Croissance du prédateur (d)</translation>
     </message>
     <message>
         <source>Predator growth rate per 1 prey eaten</source>
@@ -1232,7 +1232,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Graph</source>
-        <translation>Graphique</translation>
+        <translation>Tracer</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1292,7 +1292,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Resume</source>
-        <translation>Reprendre</translation>
+        <translation>Reprise</translation>
     </message>
     <message>
         <source>Start or stop the run (%1)</source>
@@ -1353,11 +1353,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Prey growth rate (α)</source>
-        <translation>Taux de croissance des proies (α)</translation>
+        <translation>Croissance des proies (α)</translation>
     </message>
     <message>
         <source>Predator death rate (γ)</source>
-        <translation>Taux de mortalité des prédateurs (γ)</translation>
+        <translation>Mortalité du prédateur (γ)</translation>
     </message>
     <message>
         <source>Predation death rate (β)</source>
@@ -1575,7 +1575,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Save as PNG…</source>
@@ -1691,7 +1691,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Many stochastic runs from the seed of the one shown: the median and the 5–95 % band of both populations over the deterministic run, and how often and when each species dies out. Needs a stochastic run: Settings &gt; Stochastic run, then Graph.</source>
-        <translation>De nombreuses simulations stochastiques à partir de la graine de celle qui est montrée : la médiane et la bande de 5 à 95 % des deux populations sur la simulation déterministe, et combien de fois et quand chaque espèce s&apos;éteint. Demande une simulation stochastique : Réglages &gt; Simulation stochastique, puis Graphique.</translation>
+        <translation>De nombreuses simulations stochastiques à partir de la graine de celle qui est montrée : la médiane et la bande de 5 à 95 % des deux populations sur la simulation déterministe, et combien de fois et quand chaque espèce s&apos;éteint. Demande une simulation stochastique : Réglages &gt; Simulation stochastique, puis Tracer.</translation>
     </message>
     <message>
         <source>Seeds: many stochastic runs and the share in which each species died out</source>
