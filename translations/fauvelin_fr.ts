@@ -115,7 +115,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predator growth rate (d)</source>
-        <translation>Croissance du prédateur (d)</translation>
+        <translation>Gain du prédateur (d)</translation>
     </message>
     <message>
         <source>Predation efficiency (ε)</source>
@@ -649,7 +649,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predation growth rate must be greater than 0</source>
-        <translation>Le taux de croissance des prédateurs doit être supérieur à 0</translation>
+        <translation>Le gain du prédateur doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Predation efficiency rate must be greater than 0</source>
@@ -1204,7 +1204,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predation growth rate (d)</source>
-        <translation>Croissance du prédateur (d)</translation>
+        <translation>Gain du prédateur (d)</translation>
     </message>
     <message>
         <source>Predator growth rate per 1 prey eaten</source>
