@@ -15,15 +15,15 @@ Qt&apos;s options, such as -platform NAME, -style NAME and -reverse, are taken t
 fauvelin-export runs the same model from the command line; the manual page
 fauvelin(1) tells the keys, the files and the environment.
 </source>
-        <translation>Usage : fauvelin [OPTION]... [LEÇON.fvl]
-Montre le modèle proie-prédateur de Lotka et Volterra dans une fenêtre, pour l&apos;enseignement ;
+        <translation>Usage&#xa0;: fauvelin [OPTION]... [LEÇON.fvl]
+Montre le modèle proie-prédateur de Lotka et Volterra dans une fenêtre, pour l&apos;enseignement&#xa0;;
 un fichier de leçon nommé ici s&apos;ouvre au démarrage.
 
   -h, --help      afficher cette aide et terminer
   -v, --version   afficher la version et la licence et terminer
 
 Les options de Qt, comme -platform NOM, -style NOM et -reverse, sont acceptées aussi.
-fauvelin-export calcule le même modèle en ligne de commande ; la page de manuel
+fauvelin-export calcule le même modèle en ligne de commande&#xa0;; la page de manuel
 fauvelin(1) décrit les touches, les fichiers et l&apos;environnement.
 </translation>
     </message>
@@ -35,34 +35,34 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>fauvelin %1
-Licence GPL-3.0-or-later : la GNU General Public License, version 3 ou ultérieure
+Licence GPL-3.0-or-later&#xa0;: la GNU General Public License, version 3 ou ultérieure
 &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;.
-Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer.
+Ceci est un logiciel libre&#xa0;: vous pouvez le modifier et le redistribuer.
 Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
 </translation>
     </message>
     <message>
         <source>fauvelin: the option &quot;%1&quot; needs a value (fauvelin --help lists the options)</source>
-        <translation>fauvelin: l&apos;option « %1 » demande une valeur (fauvelin --help liste les options)</translation>
+        <translation>fauvelin: l&apos;option «&#xa0;%1&#xa0;» demande une valeur (fauvelin --help liste les options)</translation>
     </message>
     <message>
         <source>fauvelin: unknown option &quot;%1&quot; (fauvelin --help lists the options)</source>
-        <translation>fauvelin: option inconnue « %1 » (fauvelin --help liste les options)</translation>
+        <translation>fauvelin: option inconnue «&#xa0;%1&#xa0;» (fauvelin --help liste les options)</translation>
     </message>
     <message>
         <source>fauvelin: cannot open a window: there is no display (DISPLAY is not set)</source>
-        <translation>fauvelin: impossible d&apos;ouvrir une fenêtre : il n&apos;y a pas d&apos;affichage (DISPLAY n&apos;est pas défini)</translation>
+        <translation>fauvelin: impossible d&apos;ouvrir une fenêtre&#xa0;: il n&apos;y a pas d&apos;affichage (DISPLAY n&apos;est pas défini)</translation>
     </message>
     <message>
         <source>fauvelin: cannot open a window on the display &quot;%1&quot;</source>
-        <translation>fauvelin: impossible d&apos;ouvrir une fenêtre sur l&apos;affichage « %1 »</translation>
+        <translation>fauvelin: impossible d&apos;ouvrir une fenêtre sur l&apos;affichage «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>DieOut</name>
     <message>
         <source>%1 died out in year %2</source>
-        <translation>%1 : extinction à l&apos;année %2</translation>
+        <translation>%1&#xa0;: extinction à l&apos;année %2</translation>
     </message>
 </context>
 <context>
@@ -81,14 +81,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>H, a quantity the exact model keeps constant along each orbit, is %1 at the start of the Euler run and %2 at its end, and %3 at the equilibrium: the Euler orbit has moved %4 % of its distance from the equilibrium %5.</source>
-        <translation>H, une grandeur que le modèle exact garde constante le long de chaque orbite, vaut %1 au début de la simulation d&apos;Euler, %2 à sa fin et %3 à l&apos;équilibre : l&apos;orbite d&apos;Euler s&apos;est déplacée de %4 % de sa distance à l&apos;équilibre, %5.</translation>
+        <translation>H, une grandeur que le modèle exact garde constante le long de chaque orbite, vaut %1 au début de la simulation d&apos;Euler, %2 à sa fin et %3 à l&apos;équilibre&#xa0;: l&apos;orbite d&apos;Euler s&apos;est déplacée de %4 % de sa distance à l&apos;équilibre, %5.</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Continue, or quit the program?</source>
-        <translation>Continuer, ou quitter le programme ?</translation>
+        <translation>Continuer, ou quitter le programme&#xa0;?</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -159,7 +159,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Faint arrows on a grid in the phase plane: where the populations head from each point, darker where faster.</source>
-        <translation>De légères flèches sur une grille du plan de phase : où vont les populations depuis chaque point, plus foncées là où elles vont plus vite.</translation>
+        <translation>De légères flèches sur une grille du plan de phase&#xa0;: où vont les populations depuis chaque point, plus foncées là où elles vont plus vite.</translation>
     </message>
     <message>
         <source>&amp;Use as start</source>
@@ -214,7 +214,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Reads observed counts from a CSV file: a column t (or year), one prey and one predator, with commas and full stops, or semicolons and decimal commas.</source>
-        <translation>Lit des effectifs observés dans un fichier CSV : une colonne t (ou année), une pour les proies et une pour les prédateurs, avec des virgules et des points, ou des points-virgules et des virgules décimales.</translation>
+        <translation>Lit des effectifs observés dans un fichier CSV&#xa0;: une colonne t (ou année), une pour les proies et une pour les prédateurs, avec des virgules et des points, ou des points-virgules et des virgules décimales.</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -250,13 +250,13 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>No observations yet: load a CSV file or paste a table.</source>
-        <translation>Pas encore d&apos;observations : chargez un fichier CSV ou collez un tableau.</translation>
+        <translation>Pas encore d&apos;observations&#xa0;: chargez un fichier CSV ou collez un tableau.</translation>
     </message>
     <message numerus="yes">
         <source>%n rows: %1 prey and %2 predator counts</source>
         <translation>
-            <numerusform>%n ligne : %1 effectifs de proies et %2 de prédateurs</numerusform>
-            <numerusform>%n lignes : %1 effectifs de proies et %2 de prédateurs</numerusform>
+            <numerusform>%n ligne&#xa0;: %1 effectifs de proies et %2 de prédateurs</numerusform>
+            <numerusform>%n lignes&#xa0;: %1 effectifs de proies et %2 de prédateurs</numerusform>
         </translation>
     </message>
     <message>
@@ -268,7 +268,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>FitTexts</name>
     <message>
         <source>%1 must be above 0 to be fitted; hold it fixed or give it a value above 0.</source>
-        <translation>%1 doit être supérieur à 0 pour être ajusté ; gardez-le fixe ou donnez-lui une valeur supérieure à 0.</translation>
+        <translation>%1 doit être supérieur à 0 pour être ajusté&#xa0;; gardez-le fixe ou donnez-lui une valeur supérieure à 0.</translation>
     </message>
     <message>
         <source>Choose at least one number to fit.</source>
@@ -276,7 +276,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>The fit was cancelled; the values are as they were.</source>
-        <translation>L&apos;ajustement a été annulé ; les valeurs sont restées les mêmes.</translation>
+        <translation>L&apos;ajustement a été annulé&#xa0;; les valeurs sont restées les mêmes.</translation>
     </message>
     <message>
         <source>No observation lies within the run&apos;s period.</source>
@@ -284,15 +284,15 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>The fit did not converge within %1 runs of the model; the values are as they were. Try other starting values or hold some fixed.</source>
-        <translation>L&apos;ajustement n&apos;a pas convergé en %1 simulations du modèle ; les valeurs sont restées les mêmes. Essayez d&apos;autres valeurs de départ ou gardez-en certaines fixes.</translation>
+        <translation>L&apos;ajustement n&apos;a pas convergé en %1 simulations du modèle&#xa0;; les valeurs sont restées les mêmes. Essayez d&apos;autres valeurs de départ ou gardez-en certaines fixes.</translation>
     </message>
     <message>
         <source>The fit left the valid range (a rate or population not above 0, or a run that fails); the values are as they were.</source>
-        <translation>L&apos;ajustement est sorti du domaine valide (un taux ou une population qui n&apos;est pas supérieur à 0, ou une simulation qui échoue) ; les valeurs sont restées les mêmes.</translation>
+        <translation>L&apos;ajustement est sorti du domaine valide (un taux ou une population qui n&apos;est pas supérieur à 0, ou une simulation qui échoue)&#xa0;; les valeurs sont restées les mêmes.</translation>
     </message>
     <message>
         <source>Fitted: sum of squares %1</source>
-        <translation>Ajusté : somme des carrés %1</translation>
+        <translation>Ajusté&#xa0;: somme des carrés %1</translation>
     </message>
     <message>
         <source>, %1 %2 % explained</source>
@@ -326,19 +326,19 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predator-prey model: %1 (no prey).</source>
-        <translation>Modèle proie-prédateur : %1 (sans proies).</translation>
+        <translation>Modèle proie-prédateur&#xa0;: %1 (sans proies).</translation>
     </message>
     <message>
         <source>Predator-prey model: %1 (no predator).</source>
-        <translation>Modèle proie-prédateur : %1 (sans prédateurs).</translation>
+        <translation>Modèle proie-prédateur&#xa0;: %1 (sans prédateurs).</translation>
     </message>
     <message>
         <source>Predator-prey model: %1 and %2.</source>
-        <translation>Modèle proie-prédateur : %1 et %2.</translation>
+        <translation>Modèle proie-prédateur&#xa0;: %1 et %2.</translation>
     </message>
     <message>
         <source>Lotka-Volterra values:  %1</source>
-        <translation>Valeurs de Lotka-Volterra :  %1</translation>
+        <translation>Valeurs de Lotka-Volterra&#xa0;:  %1</translation>
     </message>
     <message>
         <source>  (prey carrying capacity K = %1)</source>
@@ -349,11 +349,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>HelpFileMessages</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is too large. A help text holds at most 1 MiB.</source>
-        <translation>Le fichier « %1 » est trop grand. Un texte d&apos;aide fait au plus 1 Mio.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est trop grand. Un texte d&apos;aide fait au plus 1 Mio.</translation>
     </message>
     <message>
         <source>It is a folder.</source>
@@ -406,19 +406,19 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>LessonFile</name>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
-        <translation>« %1 », ligne %2 : %3</translation>
+        <translation>«&#xa0;%1&#xa0;», ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Fauvelin lesson: its first line must read &quot;%2&quot;.</source>
-        <translation>« %1 » n&apos;est pas une leçon Fauvelin : sa première ligne doit être « %2 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une leçon Fauvelin&#xa0;: sa première ligne doit être «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was written by a newer Fauvelin (lesson format %2.%3); this one reads format %4.</source>
-        <translation>« %1 » a été écrit par un Fauvelin plus récent (format de leçon %2.%3) ; celui-ci lit le format %4.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été écrit par un Fauvelin plus récent (format de leçon %2.%3)&#xa0;; celui-ci lit le format %4.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not of the form &quot;key = value&quot;.</source>
-        <translation>« %1 » n&apos;a pas la forme « clé = valeur ».</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas la forme «&#xa0;clé = valeur&#xa0;».</translation>
     </message>
     <message>
         <source>%1 is given a second time (first on line %2).</source>
@@ -426,27 +426,27 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>&quot;%1&quot; has no line for %2.</source>
-        <translation>« %1 » n&apos;a pas de ligne pour %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de ligne pour %2.</translation>
     </message>
     <message>
         <source>%1 must be a number, not &quot;%2&quot;.</source>
-        <translation>%1 doit être un nombre, pas « %2 ».</translation>
+        <translation>%1 doit être un nombre, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>%1 must be a whole number, not &quot;%2&quot;.</source>
-        <translation>%1 doit être un nombre entier, pas « %2 ».</translation>
+        <translation>%1 doit être un nombre entier, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>%1 must be &quot;on&quot; or &quot;off&quot;, not &quot;%2&quot;.</source>
-        <translation>%1 doit être « on » ou « off », pas « %2 ».</translation>
+        <translation>%1 doit être «&#xa0;on&#xa0;» ou «&#xa0;off&#xa0;», pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is empty: it is not a Fauvelin lesson.</source>
-        <translation>« %1 » est vide : ce n&apos;est pas une leçon Fauvelin.</translation>
+        <translation>«&#xa0;%1&#xa0;» est vide&#xa0;: ce n&apos;est pas une leçon Fauvelin.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Fauvelin lesson: it holds binary data.</source>
-        <translation>« %1 » n&apos;est pas une leçon Fauvelin : il contient des données binaires.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une leçon Fauvelin&#xa0;: il contient des données binaires.</translation>
     </message>
     <message>
         <source>the text is not UTF-8.</source>
@@ -454,43 +454,43 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: there is no such file.</source>
-        <translation>Impossible d&apos;ouvrir « %1 » : ce fichier n&apos;existe pas.</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a lesson file.</source>
-        <translation>« %1 » est un dossier, pas un fichier de leçon.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un fichier de leçon.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file (a pipe or a device, for example).</source>
-        <translation>« %1 » n&apos;est pas un fichier ordinaire (c&apos;est par exemple un tube ou un périphérique).</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire (c&apos;est par exemple un tube ou un périphérique).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than 1 MiB: it is not a Fauvelin lesson.</source>
-        <translation>« %1 » dépasse 1 Mio : ce n&apos;est pas une leçon Fauvelin.</translation>
+        <translation>«&#xa0;%1&#xa0;» dépasse 1 Mio&#xa0;: ce n&apos;est pas une leçon Fauvelin.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
-        <translation>Impossible de lire « %1 » : %2.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the disk took only part of it (is it full?)</source>
-        <translation>le disque n&apos;en a pris qu&apos;une partie (est-il plein ?)</translation>
+        <translation>le disque n&apos;en a pris qu&apos;une partie (est-il plein&#xa0;?)</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;enregistrer « %1 » : %2</translation>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is out of range: &quot;%2&quot; is too large a number.</source>
-        <translation>%1 est hors limites : « %2 » est un nombre trop grand.</translation>
+        <translation>%1 est hors limites&#xa0;: «&#xa0;%2&#xa0;» est un nombre trop grand.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends its lines with a carriage return alone; a Fauvelin lesson ends them with a line feed (or CR LF).</source>
-        <translation>« %1 » termine ses lignes par un retour chariot seul ; une leçon Fauvelin les termine par un saut de ligne (ou CR LF).</translation>
+        <translation>«&#xa0;%1&#xa0;» termine ses lignes par un retour chariot seul&#xa0;; une leçon Fauvelin les termine par un saut de ligne (ou CR LF).</translation>
     </message>
     <message>
         <source>the file is cut short: its last line does not end with a line break.</source>
-        <translation>le fichier est tronqué : sa dernière ligne ne se termine pas par un saut de ligne.</translation>
+        <translation>le fichier est tronqué&#xa0;: sa dernière ligne ne se termine pas par un saut de ligne.</translation>
     </message>
     <message>
         <source>the note is longer than %1 characters.</source>
@@ -505,22 +505,22 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>&amp;Titre :</translation>
+        <translation>&amp;Titre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
-        <translation>&amp;Note :</translation>
+        <translation>&amp;Note&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>« %1 » n&apos;est pas un nombre décimal valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>&quot;%1&quot; is not a row of the table: a table has a column of times and one of counts, separated by commas, semicolons or tabs, and no more cells in a row than names in its first line.</source>
-        <translation>« %1 » n&apos;est pas une ligne du tableau : un tableau a une colonne de temps et une d&apos;effectifs, séparées par des virgules, des points-virgules ou des tabulations, et pas plus de cellules dans une ligne que de noms dans sa première ligne.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une ligne du tableau&#xa0;: un tableau a une colonne de temps et une d&apos;effectifs, séparées par des virgules, des points-virgules ou des tabulations, et pas plus de cellules dans une ligne que de noms dans sa première ligne.</translation>
     </message>
     <message>
         <source>it has times but no counts of either species.</source>
@@ -543,27 +543,27 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation>« %1 » n&apos;est pas un nombre.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>a count cannot be negative (&quot;%1&quot;).</source>
-        <translation>un effectif ne peut pas être négatif (« %1 »).</translation>
+        <translation>un effectif ne peut pas être négatif («&#xa0;%1&#xa0;»).</translation>
     </message>
     <message>
         <source>the time lies before the run&apos;s start (&quot;%1&quot;).</source>
-        <translation>le temps est antérieur au début de la simulation (« %1 »).</translation>
+        <translation>le temps est antérieur au début de la simulation («&#xa0;%1&#xa0;»).</translation>
     </message>
     <message>
         <source>the time goes backwards or repeats (&quot;%1&quot;): each row must come after the one before.</source>
-        <translation>le temps recule ou se répète (« %1 ») : chaque ligne doit venir après la précédente.</translation>
+        <translation>le temps recule ou se répète («&#xa0;%1&#xa0;»)&#xa0;: chaque ligne doit venir après la précédente.</translation>
     </message>
     <message>
         <source>counts without a time (&quot;%1&quot;).</source>
-        <translation>des effectifs sans temps (« %1 »).</translation>
+        <translation>des effectifs sans temps («&#xa0;%1&#xa0;»).</translation>
     </message>
     <message>
         <source>it is larger than 1 MiB or 100000 rows: it is not a table of observations.</source>
-        <translation>il dépasse 1 Mio ou 100000 lignes : ce n&apos;est pas un tableau d&apos;observations.</translation>
+        <translation>il dépasse 1 Mio ou 100000 lignes&#xa0;: ce n&apos;est pas un tableau d&apos;observations.</translation>
     </message>
     <message>
         <source>the text is not UTF-8.</source>
@@ -571,31 +571,31 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
-        <translation>« %1 », ligne %2 : %3</translation>
+        <translation>«&#xa0;%1&#xa0;», ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation>« %1 » : %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: there is no such file.</source>
-        <translation>Impossible d&apos;ouvrir « %1 » : ce fichier n&apos;existe pas.</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a table of observations.</source>
-        <translation>« %1 » est un dossier, pas un tableau d&apos;observations.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas un tableau d&apos;observations.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file (a pipe or a device, for example).</source>
-        <translation>« %1 » n&apos;est pas un fichier ordinaire (c&apos;est par exemple un tube ou un périphérique).</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire (c&apos;est par exemple un tube ou un périphérique).</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: it is larger than 1 MiB or 100000 rows: it is not a table of observations.</source>
-        <translation>« %1 » : il dépasse 1 Mio ou 100000 lignes : ce n&apos;est pas un tableau d&apos;observations.</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: il dépasse 1 Mio ou 100000 lignes&#xa0;: ce n&apos;est pas un tableau d&apos;observations.</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
-        <translation>Impossible de lire « %1 » : %2.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the clipboard</source>
@@ -669,19 +669,19 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>No predators: Prey population will grow infinitely.</source>
-        <translation>Pas de prédateurs : la population de proies va croître sans limite.</translation>
+        <translation>Pas de prédateurs&#xa0;: la population de proies va croître sans limite.</translation>
     </message>
     <message>
         <source>No predators: Prey population will grow until carrying capacity is reached.</source>
-        <translation>Pas de prédateurs : la population de proies va croître jusqu&apos;à atteindre la capacité de charge.</translation>
+        <translation>Pas de prédateurs&#xa0;: la population de proies va croître jusqu&apos;à atteindre la capacité de charge.</translation>
     </message>
     <message>
         <source>No predators: Prey population will decrease until carrying capacity is reached.</source>
-        <translation>Pas de prédateurs : la population de proies va diminuer jusqu&apos;à atteindre la capacité de charge.</translation>
+        <translation>Pas de prédateurs&#xa0;: la population de proies va diminuer jusqu&apos;à atteindre la capacité de charge.</translation>
     </message>
     <message>
         <source>No prey: Predator population will die out by starving.</source>
-        <translation>Pas de proies : la population de prédateurs va mourir de faim.</translation>
+        <translation>Pas de proies&#xa0;: la population de prédateurs va mourir de faim.</translation>
     </message>
     <message>
         <source>Handling time must not be negative</source>
@@ -704,7 +704,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>predators die out: N → %1, P → 0</source>
-        <translation>les prédateurs s&apos;éteignent : N → %1, P → 0</translation>
+        <translation>les prédateurs s&apos;éteignent&#xa0;: N → %1, P → 0</translation>
     </message>
     <message>
         <source>A run with a single species has no phase plane.</source>
@@ -732,19 +732,19 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>stable: the oscillations die away</source>
-        <translation>stable : les oscillations s&apos;amortissent</translation>
+        <translation>stable&#xa0;: les oscillations s&apos;amortissent</translation>
     </message>
     <message>
         <source>neutral: the orbits close around it</source>
-        <translation>neutre : les orbites se referment autour de lui</translation>
+        <translation>neutre&#xa0;: les orbites se referment autour de lui</translation>
     </message>
     <message>
         <source>unstable: the orbits approach a limit cycle</source>
-        <translation>instable : les orbites s&apos;approchent d&apos;un cycle limite</translation>
+        <translation>instable&#xa0;: les orbites s&apos;approchent d&apos;un cycle limite</translation>
     </message>
     <message>
         <source>; a limit cycle above K = %1</source>
-        <translation> ; un cycle limite au-dessus de K = %1</translation>
+        <translation>&#xa0;; un cycle limite au-dessus de K = %1</translation>
     </message>
     <message>
         <source>%1 (P), axis from %2</source>
@@ -770,11 +770,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Prey %1, in blue: starts at %2, highest %3 in year %4, lowest %5 in year %6.</source>
-        <translation>Proies %1, en bleu : au départ %2, maximum %3 à l&apos;année %4, minimum %5 à l&apos;année %6.</translation>
+        <translation>Proies %1, en bleu&#xa0;: au départ %2, maximum %3 à l&apos;année %4, minimum %5 à l&apos;année %6.</translation>
     </message>
     <message>
         <source>Predator %1, in red: starts at %2, highest %3 in year %4, lowest %5 in year %6.</source>
-        <translation>Prédateurs %1, en rouge : au départ %2, maximum %3 à l&apos;année %4, minimum %5 à l&apos;année %6.</translation>
+        <translation>Prédateurs %1, en rouge&#xa0;: au départ %2, maximum %3 à l&apos;année %4, minimum %5 à l&apos;année %6.</translation>
     </message>
     <message>
         <source>In the phase plane the predators die out and the prey settle at their carrying capacity, N = %1.</source>
@@ -786,7 +786,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>It is stable: the oscillations die away.</source>
-        <translation>Il est stable : les oscillations s&apos;amortissent.</translation>
+        <translation>Il est stable&#xa0;: les oscillations s&apos;amortissent.</translation>
     </message>
     <message>
         <source>The orbits close around it.</source>
@@ -794,7 +794,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>It is unstable: the orbits approach a limit cycle.</source>
-        <translation>Il est instable : les orbites s&apos;approchent d&apos;un cycle limite.</translation>
+        <translation>Il est instable&#xa0;: les orbites s&apos;approchent d&apos;un cycle limite.</translation>
     </message>
     <message>
         <source>The equilibrium gives way to a limit cycle above a carrying capacity of %1.</source>
@@ -805,7 +805,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>PlotExport</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
@@ -820,7 +820,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>t = %1 years: %2 %3, %4 %5</source>
-        <translation>t = %1 ans : %2 %3, %4 %5</translation>
+        <translation>t = %1 ans&#xa0;: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -845,11 +845,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>ReferenceMessages</name>
     <message>
         <source>The accurate solution ends at %1 years: its populations leave the range of numbers the program can hold.</source>
-        <translation>La solution précise s&apos;arrête à %1 ans : ses populations sortent de la plage de nombres que le programme peut représenter.</translation>
+        <translation>La solution précise s&apos;arrête à %1 ans&#xa0;: ses populations sortent de la plage de nombres que le programme peut représenter.</translation>
     </message>
     <message>
         <source>The accurate solution ends at %1 years: the populations change too fast to follow them accurately.</source>
-        <translation>La solution précise s&apos;arrête à %1 ans : les populations changent trop vite pour être suivies avec précision.</translation>
+        <translation>La solution précise s&apos;arrête à %1 ans&#xa0;: les populations changent trop vite pour être suivies avec précision.</translation>
     </message>
 </context>
 <context>
@@ -871,11 +871,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>&amp;Runs:</source>
-        <translation>&amp;Simulations :</translation>
+        <translation>&amp;Simulations&#xa0;:</translation>
     </message>
     <message>
         <source>From seed:</source>
-        <translation>À partir de la graine :</translation>
+        <translation>À partir de la graine&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Run %1 seeds</source>
@@ -906,27 +906,27 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>%1 beyond the scale: the median passes it in year %2 and reaches %3, the band %4</source>
-        <translation>%1 au-delà de l&apos;échelle : la médiane la dépasse à l&apos;année %2 et atteint %3, la bande %4</translation>
+        <translation>%1 au-delà de l&apos;échelle&#xa0;: la médiane la dépasse à l&apos;année %2 et atteint %3, la bande %4</translation>
     </message>
     <message>
         <source>%1 beyond the scale: the band reaches %2</source>
-        <translation>%1 au-delà de l&apos;échelle : la bande atteint %2</translation>
+        <translation>%1 au-delà de l&apos;échelle&#xa0;: la bande atteint %2</translation>
     </message>
     <message>
         <source>%1 runs stopped at the event bound: the band ends at year %2</source>
-        <translation>%1 simulations arrêtées à la limite d&apos;événements : la bande s&apos;arrête à l&apos;année %2</translation>
+        <translation>%1 simulations arrêtées à la limite d&apos;événements&#xa0;: la bande s&apos;arrête à l&apos;année %2</translation>
     </message>
     <message>
         <source>Died out: share of the runs</source>
-        <translation>Extinction : part des simulations</translation>
+        <translation>Extinction&#xa0;: part des simulations</translation>
     </message>
     <message>
         <source>line: died out by then; bars: died out in that year</source>
-        <translation>ligne : éteinte à cette date ; barres : éteinte cette année-là</translation>
+        <translation>ligne&#xa0;: éteinte à cette date&#xa0;; barres&#xa0;: éteinte cette année-là</translation>
     </message>
     <message>
         <source>line: died out by then; bars: died out in those %1 years</source>
-        <translation>ligne : éteinte à cette date ; barres : éteinte dans ces %1 années</translation>
+        <translation>ligne&#xa0;: éteinte à cette date&#xa0;; barres&#xa0;: éteinte dans ces %1 années</translation>
     </message>
     <message>
         <source>No species died out in any run.</source>
@@ -934,15 +934,15 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>%1 stochastic runs from seed %2 over %3 years, drawn over the deterministic run: the median and the band from 5 to 95 % of the runs of each species, and below, the share of the runs in which it has died out, over a histogram of the years in which it died out.</source>
-        <translation>%1 simulations stochastiques à partir de la graine %2 sur %3 ans, tracées sur la simulation déterministe : la médiane et la bande de 5 à 95 % des simulations de chaque espèce, et en dessous, la part des simulations où elle s&apos;est éteinte, sur un histogramme des années de son extinction.</translation>
+        <translation>%1 simulations stochastiques à partir de la graine %2 sur %3 ans, tracées sur la simulation déterministe&#xa0;: la médiane et la bande de 5 à 95 % des simulations de chaque espèce, et en dessous, la part des simulations où elle s&apos;est éteinte, sur un histogramme des années de son extinction.</translation>
     </message>
     <message>
         <source>%1 died out in none of the runs.</source>
-        <translation>%1 : extinction dans aucune des simulations.</translation>
+        <translation>%1&#xa0;: extinction dans aucune des simulations.</translation>
     </message>
     <message>
         <source>%1 died out in %2 of the runs (%3 of %4), half of these by year %5.</source>
-        <translation>%1 : extinction dans %2 des simulations (%3 sur %4), pour la moitié d&apos;entre elles avant l&apos;année %5.</translation>
+        <translation>%1&#xa0;: extinction dans %2 des simulations (%3 sur %4), dont la moitié au plus tard à l&apos;année %5.</translation>
     </message>
     <message>
         <source>In year %1 the median is %2.</source>
@@ -954,7 +954,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Some runs stopped at the event bound: the band ends at year %1.</source>
-        <translation>Certaines simulations se sont arrêtées à la limite d&apos;événements : la bande s&apos;arrête à l&apos;année %1.</translation>
+        <translation>Certaines simulations se sont arrêtées à la limite d&apos;événements&#xa0;: la bande s&apos;arrête à l&apos;année %1.</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>StochasticMessages</name>
     <message>
         <source>The stochastic run stops at %1 years: it would take more than %2 births and deaths. Populations this large follow the equations closely.</source>
-        <translation>La simulation stochastique s&apos;arrête à %1 ans : il lui faudrait plus de %2 naissances et décès. Des populations aussi grandes suivent de près les équations.</translation>
+        <translation>La simulation stochastique s&apos;arrête à %1 ans&#xa0;: il lui faudrait plus de %2 naissances et décès. Des populations aussi grandes suivent de près les équations.</translation>
     </message>
     <message>
         <source>The stochastic run was stopped at %1 years.</source>
@@ -995,11 +995,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>The stochastic run counts every animal: it takes initial populations of at most %1.</source>
-        <translation>La simulation stochastique compte chaque animal : elle accepte des populations de départ d&apos;au plus %1.</translation>
+        <translation>La simulation stochastique compte chaque animal&#xa0;: elle accepte des populations de départ d&apos;au plus %1.</translation>
     </message>
     <message>
         <source>The stochastic run stops at %1 years: it would take more than %2 births and deaths. The predators have died out, and the prey multiply without them.</source>
-        <translation>La simulation stochastique s&apos;arrête à %1 ans : il lui faudrait plus de %2 naissances et décès. Les prédateurs se sont éteints, et les proies se multiplient sans eux.</translation>
+        <translation>La simulation stochastique s&apos;arrête à %1 ans&#xa0;: il lui faudrait plus de %2 naissances et décès. Les prédateurs se sont éteints, et les proies se multiplient sans eux.</translation>
     </message>
 </context>
 <context>
@@ -1010,23 +1010,23 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>&amp;Parameter:</source>
-        <translation>&amp;Paramètre :</translation>
+        <translation>&amp;Paramètre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;De :</translation>
+        <translation>&amp;De&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Jusqu&apos;à :</translation>
+        <translation>&amp;Jusqu&apos;à&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Values:</source>
-        <translation>&amp;Valeurs :</translation>
+        <translation>&amp;Valeurs&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Leave out the first (years):</source>
-        <translation>&amp;Ignorer les premières (années) :</translation>
+        <translation>&amp;Ignorer les premières (années)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -1045,11 +1045,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>SweepPlot</name>
     <message>
         <source>dots: lowest and highest after the transient; lines: equilibrium N*, P* (dashed where unstable)</source>
-        <translation>points : minimum et maximum après le régime transitoire ; lignes : équilibre N*, P* (en tirets là où il est instable)</translation>
+        <translation>points&#xa0;: minimum et maximum après le régime transitoire&#xa0;; lignes&#xa0;: équilibre N*, P* (en tirets là où il est instable)</translation>
     </message>
     <message>
         <source>period at %1 = %2: %3 years</source>
-        <translation>période à %1 = %2 : %3 ans</translation>
+        <translation>période à %1 = %2&#xa0;: %3 ans</translation>
     </message>
     <message>
         <source>The lowest and highest prey and predators after the transient against %1 from %2 to %3, with the equilibrium.</source>
@@ -1076,7 +1076,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>TfFvl</name>
     <message>
         <source>Biology simulation: Predator–prey model</source>
-        <translation>Simulation en biologie : modèle proie–prédateur</translation>
+        <translation>Simulation en biologie&#xa0;: modèle proie–prédateur</translation>
     </message>
     <message>
         <source>Time t</source>
@@ -1156,7 +1156,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Carrying capacity of prey: the largest population its habitat can support</source>
-        <translation>Capacité de charge pour les proies : la plus grande population que leur milieu peut nourrir</translation>
+        <translation>Capacité de charge pour les proies&#xa0;: la plus grande population que leur milieu peut nourrir</translation>
     </message>
     <message>
         <source>Carrying capacity (K), individuals</source>
@@ -1164,7 +1164,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predator:</source>
-        <translation>Prédateur :</translation>
+        <translation>Prédateur&#xa0;:</translation>
     </message>
     <message>
         <source>Predator species name</source>
@@ -1212,7 +1212,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Time period:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Simulation duration (time period to consider)</source>
@@ -1349,7 +1349,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Lesson: %1</source>
-        <translation>Leçon : %1</translation>
+        <translation>Leçon&#xa0;: %1</translation>
     </message>
     <message>
         <source>Prey growth rate (α)</source>
@@ -1377,11 +1377,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>About &quot;Fauvelin&quot;</source>
-        <translation>À propos de « Fauvelin »</translation>
+        <translation>À propos de «&#xa0;Fauvelin&#xa0;»</translation>
     </message>
     <message>
         <source>Biology simulation:</source>
-        <translation>Simulation en biologie :</translation>
+        <translation>Simulation en biologie&#xa0;:</translation>
     </message>
     <message>
         <source>Predator-prey (Lotka–Volterra) model.</source>
@@ -1405,7 +1405,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Seed of the stochastic run, a whole number from 0 to %1: the same seed gives the same run</source>
-        <translation>Graine de la simulation stochastique, un nombre entier de 0 à %1 : la même graine donne la même simulation</translation>
+        <translation>Graine de la simulation stochastique, un nombre entier de 0 à %1&#xa0;: la même graine donne la même simulation</translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to %1.</source>
@@ -1438,7 +1438,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>%1!</source>
         <comment>a refused Start: its message, exclaimed</comment>
-        <translation>%1 !</translation>
+        <translation>%1&#xa0;!</translation>
     </message>
     <message>
         <source>Saturating predation (&amp;Holling type II)</source>
@@ -1482,11 +1482,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a whole number. Write a whole number like %3.</source>
-        <translation>%1 : « %2 » n&apos;est pas un nombre entier. Écrivez un nombre entier comme %3.</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier. Écrivez un nombre entier comme %3.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number. Write a number like %3.</source>
-        <translation>%1 : « %2 » n&apos;est pas un nombre. Écrivez un nombre comme %3.</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre. Écrivez un nombre comme %3.</translation>
     </message>
     <message>
         <source>Input problem</source>
@@ -1512,7 +1512,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>The lesson &quot;%1&quot; has changed. Save it first?</source>
-        <translation>La leçon « %1 » a été modifiée. L&apos;enregistrer d&apos;abord ?</translation>
+        <translation>La leçon «&#xa0;%1&#xa0;» a été modifiée. L&apos;enregistrer d&apos;abord&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1535,15 +1535,15 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <name>TfFvlG</name>
     <message>
         <source>Biology simulation: Predator–prey model</source>
-        <translation>Simulation en biologie : modèle proie–prédateur</translation>
+        <translation>Simulation en biologie&#xa0;: modèle proie–prédateur</translation>
     </message>
     <message>
         <source>Predator-prey model: Some prey and some predator.</source>
-        <translation>Modèle proie-prédateur : des proies et des prédateurs.</translation>
+        <translation>Modèle proie-prédateur&#xa0;: des proies et des prédateurs.</translation>
     </message>
     <message>
         <source>Lotka-Volterra values:</source>
-        <translation>Valeurs de Lotka-Volterra :</translation>
+        <translation>Valeurs de Lotka-Volterra&#xa0;:</translation>
     </message>
     <message>
         <source>Graph of both populations against time</source>
@@ -1631,15 +1631,15 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Predators against prey. The classical orbit closes, but the Euler method takes fixed steps along the tangent, which leads out of each orbit onto a slightly larger one: the orbit drawn spirals slowly outward instead.</source>
-        <translation>Les prédateurs en fonction des proies. L&apos;orbite classique se referme, mais la méthode d&apos;Euler avance par pas fixes le long de la tangente, ce qui fait sortir de chaque orbite vers une orbite un peu plus grande : l&apos;orbite tracée s&apos;écarte donc lentement en spirale.</translation>
+        <translation>Les prédateurs en fonction des proies. L&apos;orbite classique se referme, mais la méthode d&apos;Euler avance par pas fixes le long de la tangente, ce qui fait sortir de chaque orbite vers une orbite un peu plus grande&#xa0;: l&apos;orbite tracée s&apos;écarte donc lentement en spirale.</translation>
     </message>
     <message>
         <source>A run with a single species has no phase plane: it needs both prey and predators at the start.</source>
-        <translation>Une simulation à une seule espèce n&apos;a pas de plan de phase : il faut des proies et des prédateurs au départ.</translation>
+        <translation>Une simulation à une seule espèce n&apos;a pas de plan de phase&#xa0;: il faut des proies et des prédateurs au départ.</translation>
     </message>
     <message>
         <source>Phase plane: predators against prey</source>
-        <translation>Plan de phase : les prédateurs en fonction des proies</translation>
+        <translation>Plan de phase&#xa0;: les prédateurs en fonction des proies</translation>
     </message>
     <message>
         <source>phase-plane</source>
@@ -1667,7 +1667,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>The lowest and highest prey and predators after a transient against one parameter of the model: where the run settles and where it cycles.</source>
-        <translation>Le minimum et le maximum des proies et des prédateurs après un régime transitoire en fonction d&apos;un paramètre du modèle : là où la simulation se stabilise et là où elle oscille en cycle.</translation>
+        <translation>Le minimum et le maximum des proies et des prédateurs après un régime transitoire en fonction d&apos;un paramètre du modèle&#xa0;: là où la simulation se stabilise et là où elle oscille en cycle.</translation>
     </message>
     <message>
         <source>Sweeping %1…</source>
@@ -1679,7 +1679,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Sweep: the lowest and highest prey and predators against a parameter</source>
-        <translation>Balayage : le minimum et le maximum des proies et des prédateurs en fonction d&apos;un paramètre</translation>
+        <translation>Balayage&#xa0;: le minimum et le maximum des proies et des prédateurs en fonction d&apos;un paramètre</translation>
     </message>
     <message>
         <source>sweep</source>
@@ -1691,11 +1691,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Many stochastic runs from the seed of the one shown: the median and the 5–95 % band of both populations over the deterministic run, and how often and when each species dies out. Needs a stochastic run: Settings &gt; Stochastic run, then Graph.</source>
-        <translation>De nombreuses simulations stochastiques à partir de la graine de celle qui est montrée : la médiane et la bande de 5 à 95 % des deux populations sur la simulation déterministe, et combien de fois et quand chaque espèce s&apos;éteint. Demande une simulation stochastique : Réglages &gt; Simulation stochastique, puis Tracer.</translation>
+        <translation>De nombreuses simulations stochastiques à partir de la graine de celle qui est montrée&#xa0;: la médiane et la bande de 5 à 95 % des deux populations sur la simulation déterministe, et combien de fois et quand chaque espèce s&apos;éteint. Demande une simulation stochastique&#xa0;: Réglages &gt; Simulation stochastique, puis Tracer.</translation>
     </message>
     <message>
         <source>Seeds: many stochastic runs and the share in which each species died out</source>
-        <translation>Graines : de nombreuses simulations stochastiques et la part où chaque espèce s&apos;est éteinte</translation>
+        <translation>Graines&#xa0;: de nombreuses simulations stochastiques et la part où chaque espèce s&apos;est éteinte</translation>
     </message>
     <message>
         <source>seeds</source>
@@ -1707,7 +1707,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Sliders for every number of the run: the plot follows them as they move.</source>
-        <translation>Des curseurs pour chaque nombre de la simulation : le graphique les suit quand ils bougent.</translation>
+        <translation>Des curseurs pour chaque nombre de la simulation&#xa0;: le graphique les suit quand ils bougent.</translation>
     </message>
     <message>
         <source>Clear clicked orbits</source>
@@ -1755,7 +1755,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Shows the phase plane zoomed to the extent of its orbits: an axis then need not start at 0, and its title says where it starts.</source>
-        <translation>Montre le plan de phase agrandi à l&apos;étendue de ses orbites : un axe ne commence alors pas forcément à 0, et son titre dit où il commence.</translation>
+        <translation>Montre le plan de phase agrandi à l&apos;étendue de ses orbites&#xa0;: un axe ne commence alors pas forcément à 0, et son titre dit où il commence.</translation>
     </message>
     <message>
         <source>Fit to data…</source>
@@ -1799,7 +1799,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>The fit was cancelled; the values are as they were.</source>
-        <translation>L&apos;ajustement a été annulé ; les valeurs sont restées les mêmes.</translation>
+        <translation>L&apos;ajustement a été annulé&#xa0;; les valeurs sont restées les mêmes.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs of the model</source>

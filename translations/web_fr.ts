@@ -23,11 +23,11 @@
     </message>
     <message>
         <source>Fitted to %1 counts: residual %2.</source>
-        <translation>Ajusté à %1 effectifs : résidu %2.</translation>
+        <translation>Ajusté à %1 effectifs&#xa0;: résidu %2.</translation>
     </message>
     <message>
         <source>Kept runs: %1.</source>
-        <translation>Simulations gardées : %1.</translation>
+        <translation>Simulations gardées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Observations as CSV: t,prey,predator</source>
-        <translation>Observations en CSV : t,proie,prédateur</translation>
+        <translation>Observations en CSV&#xa0;: t,proie,prédateur</translation>
     </message>
     <message>
         <source>Observed counts and the fit</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Paste observations first: a line t,prey,predator for each count.</source>
-        <translation>Collez d&apos;abord des observations : une ligne t,proie,prédateur par effectif.</translation>
+        <translation>Collez d&apos;abord des observations&#xa0;: une ligne t,proie,prédateur par effectif.</translation>
     </message>
     <message>
         <source>Populations against time over %1 years.</source>
