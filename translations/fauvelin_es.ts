@@ -179,7 +179,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Writes these numbers into the main window&apos;s edits.</source>
-        <translation>Escribe estos números en los campos de la ventana principal.</translation>
+        <translation>Escribe estos números en las casillas de la ventana principal.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -246,7 +246,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Writes the fitted values into the main window&apos;s edits.</source>
-        <translation>Escribe los valores ajustados en los campos de la ventana principal.</translation>
+        <translation>Escribe los valores ajustados en las casillas de la ventana principal.</translation>
     </message>
     <message>
         <source>No observations yet: load a CSV file or paste a table.</source>
