@@ -72,11 +72,11 @@ LanguageMenu::LanguageMenu(QWidget* window, QMenu* settings, DialogService& dial
 
 void LanguageMenu::chooseLanguage(const QString& language) {
     languages::choose(language);
-    dialogs_.information(
-        tr("Language"),
-        language.isEmpty()
-            ? tr("Fauvelin speaks the system's language from its next start.")
-            : tr("Fauvelin speaks %1 from its next start.").arg(languages::ownName(language)));
+    dialogs_.information(tr("Language"),
+                         language.isEmpty()
+                             ? tr("Fauvelin speaks the system's language from its next start.")
+                             : tr("From its next start, Fauvelin speaks the language chosen: %1.")
+                                   .arg(languages::ownName(language)));
 }
 
 void LanguageMenu::chooseNumbers(bool own) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QTranslator>
 
 namespace languages {
 
@@ -44,6 +45,21 @@ QString ownName(const QString& language) {
     const QLocale locale(language);
     if (locale.language() == QLocale::English)
         return QStringLiteral("English");
+    // Each catalogue names its own language ("Español"; the locale's own name would be
+    // "español de España"); without that entry, the locale's name.
+    static const struct {
+        const char* source;
+        const char* comment;
+    } kName = QT_TRANSLATE_NOOP3("LanguageMenu", "English",
+                                 "the name of this catalogue's language, in that language");
+    QTranslator translator;
+    for (const QString& folder : translationFolders())
+        if (translator.load(locale, QStringLiteral("fauvelin"), QStringLiteral("_"), folder)) {
+            const QString name = translator.translate("LanguageMenu", kName.source, kName.comment);
+            if (!name.isEmpty())
+                return name;
+            break;
+        }
     QString name = locale.nativeLanguageName();
     if (name.isEmpty())
         return language;

@@ -425,16 +425,21 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Fauvelin spricht ab dem nächsten Start die Sprache des Systems.</translation>
     </message>
     <message>
-        <source>Fauvelin speaks %1 from its next start.</source>
-        <translation>Fauvelin spricht ab dem nächsten Start %1.</translation>
-    </message>
-    <message>
         <source>From the next start, numbers are written in the chosen language&apos;s own format.</source>
         <translation>Ab dem nächsten Start stehen Zahlen im Format der gewählten Sprache.</translation>
     </message>
     <message>
         <source>From the next start, numbers are written in the format of your system&apos;s settings.</source>
         <translation>Ab dem nächsten Start stehen Zahlen im Format der Einstellungen Ihres Systems.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this catalogue&apos;s language, in that language</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>From its next start, Fauvelin speaks the language chosen: %1.</source>
+        <translation>Ab dem nächsten Start spricht Fauvelin die gewählte Sprache: %1.</translation>
     </message>
 </context>
 <context>

@@ -115,7 +115,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Predator growth rate (d)</source>
-        <translation>Tasa de crecimiento del depredador (d)</translation>
+        <translation>Tasa de conversión (d)</translation>
     </message>
     <message>
         <source>Predation efficiency (ε)</source>
@@ -425,16 +425,21 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Fauvelin hablará el idioma del sistema a partir del próximo inicio.</translation>
     </message>
     <message>
-        <source>Fauvelin speaks %1 from its next start.</source>
-        <translation>Fauvelin hablará %1 a partir del próximo inicio.</translation>
-    </message>
-    <message>
         <source>From the next start, numbers are written in the chosen language&apos;s own format.</source>
         <translation>A partir del próximo inicio, los números se escriben en el formato propio del idioma elegido.</translation>
     </message>
     <message>
         <source>From the next start, numbers are written in the format of your system&apos;s settings.</source>
         <translation>A partir del próximo inicio, los números se escriben en el formato de la configuración de su sistema.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this catalogue&apos;s language, in that language</comment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>From its next start, Fauvelin speaks the language chosen: %1.</source>
+        <translation>A partir del próximo inicio, Fauvelin usará el idioma elegido: %1.</translation>
     </message>
 </context>
 <context>
@@ -680,11 +685,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Predation death rate must be greater than 0</source>
-        <translation>La tasa de muerte por depredación debe ser mayor que 0</translation>
+        <translation>La tasa de depredación debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Predation growth rate must be greater than 0</source>
-        <translation>La tasa de crecimiento por depredación debe ser mayor que 0</translation>
+        <translation>La tasa de conversión debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Predation efficiency rate must be greater than 0</source>
@@ -1239,7 +1244,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Predation growth rate (d)</source>
-        <translation>Crecimiento depredador (d)</translation>
+        <translation>Tasa de conversión (d)</translation>
     </message>
     <message>
         <source>Predator growth rate per 1 prey eaten</source>

@@ -2,12 +2,14 @@
 // Every language the program ships, checked alike: CTest runs this program once for each
 // catalogue translations/fauvelin_<language>.ts, with the language in FAUVELIN_TEST_LANGUAGE.
 // Its menus keep a mnemonic of their own for every item, every caption fits beside its
-// neighbours and every button's text fits its button in each window, and the language's help
-// texts are there and name every command as the menus and buttons do.
+// neighbours and every button's text fits its button in each window, Settings > Language names
+// it in its own name, and the language's help texts are there and name every command as the
+// menus and buttons do.
 
 #include "button_captions.h"
 #include "command_captions.h"
 #include "design_scale.h"
+#include "language_choice.h"
 #include "translations.h"
 #include "windows_fixture.h"
 
@@ -51,6 +53,24 @@ TEST_F(Shipped, EveryMenuAndItemHasAMnemonicOfItsOwn) {
             }
 }
 
+// Settings > Language offers the language by the name its catalogue gives it, the locale's
+// own name for the language without a region ("Español", not "español de España").
+TEST_F(Shipped, TheLanguageMenuNamesTheLanguageInItsOwnName) {
+    const QString name = languages::ownName(testLanguage());
+    EXPECT_TRUE(QLocale(testLanguage()).nativeLanguageName().startsWith(name, Qt::CaseInsensitive))
+        << name.toStdString();
+    EXPECT_TRUE(name[0].isUpper()) << name.toStdString();
+    EXPECT_FALSE(name.contains(QLocale(testLanguage()).nativeTerritoryName()))
+        << name.toStdString();
+    QStringList items;
+    for (const QAction* menu : main->mMenu->actions())
+        for (const QAction* item : menu->menu()->actions())
+            if (item->menu() != nullptr)
+                for (const QAction* language : item->menu()->actions())
+                    items << withoutMnemonic(language->text());
+    EXPECT_TRUE(items.contains(name)) << items.join(", ").toStdString();
+}
+
 TEST_F(Shipped, EveryCaptionOfTheMainWindowFitsBesideItsNeighbours) {
     expectCaptionsFitBesideTheirNeighbours([](QLabel* label) {
         EXPECT_GE(label->font().pixelSize(),
@@ -82,6 +102,8 @@ TEST_F(Shipped, EveryButtonOfTheGraphWindowFitsItsCaption) {
             }
         }
     }
+    // At the smallest size it allows, the window fits the smallest classroom screen.
+    EXPECT_LE(graph->width(), 1024);
     for (QPushButton* button : graph->findChildren<QPushButton*>())
         if (button->isVisible() && !button->text().isEmpty()) {
             EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
