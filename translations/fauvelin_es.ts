@@ -1340,7 +1340,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Pause or resume the run (%1)</source>
-        <translation>Pausar o reanudar la simulación (%1)</translation>
+        <translation>Pausar la simulación o seguirla (%1)</translation>
     </message>
     <message>
         <source>Plot both populations against time (%1)</source>
