@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     const CommandLine line = readCommandLine(arguments);
     if (line.action != CommandLine::Action::Start) {
         const QCoreApplication answering(argc, argv);
-        installTranslations();
+        installChosenTranslations();
         return answerCommandLine(line);
     }
 
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     keepFocusVisible();
     announceWindowsAsWindows();
     // Before any window, whose layout takes its texts in the user's language.
-    const QString language = installTranslations();
+    const QString language = installChosenTranslations();
     fitDesignToScreen();
     applyRememberedZoom();
 

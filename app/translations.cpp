@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translations.h"
 
+#include "language_choice.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -21,9 +23,7 @@ std::unique_ptr<QTranslator> programTranslation(const QLocale& language) {
 } // namespace
 
 QStringList translationFolders() {
-    const QString program = QCoreApplication::applicationDirPath();
-    return {program + QStringLiteral("/../share/fauvelin/translations"),
-            program + QStringLiteral("/translations")};
+    return languages::translationFolders();
 }
 
 std::unique_ptr<QTranslator> programTranslator(const QLocale& locale) {
@@ -40,6 +40,7 @@ std::unique_ptr<QTranslator> programTranslator(const QLocale& locale) {
 
 QString installTranslations(const QLocale& locale) {
     std::unique_ptr<QTranslator> own = programTranslator(locale);
+    languages::setCurrent(own ? own->language() : QString());
     if (!own)
         return QString();
     own->setParent(QCoreApplication::instance());
@@ -51,4 +52,14 @@ QString installTranslations(const QLocale& locale) {
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt.release());
     return translated;
+}
+
+QString installChosenTranslations() {
+    const QString chosen = languages::chosen();
+    if (chosen.isEmpty())
+        return installTranslations();
+    // The language's own number format only where the user asked for it.
+    if (languages::numbersInLanguagesFormat())
+        QLocale::setDefault(QLocale(chosen));
+    return installTranslations(QLocale(chosen));
 }

@@ -23,6 +23,12 @@ QStringList translationFolders();
 // any window is made; the translators live as long as the application.
 QString installTranslations(const QLocale& locale = QLocale());
 
+// Installs the translators for the language the user chose in Settings > Language, or for the
+// system's locale when the user chose none; with the choice of the language's own number
+// format, that format becomes the default locale's. Returns the language as
+// installTranslations does. Start-up calls it once, before any window is made.
+QString installChosenTranslations();
+
 // The program's own translation for the first of the locale's UI languages that it has one
 // for, not installed; null when the program stays English.
 std::unique_ptr<QTranslator> programTranslator(const QLocale& locale = QLocale());

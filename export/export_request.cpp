@@ -72,8 +72,9 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
     for (const char* flag : {"logistic", "alternate", "sample", "reference", "with-captions",
                              "help", "version", "fit"})
         parser.addOption(QCommandLineOption(option(flag)));
-    for (const char* name : {"every", "stochastic", "open", "title", "note", "interval", "view",
-                             "scale", "sweep", "transient", "seeds", "observed", "hold"})
+    for (const char* name :
+         {"every", "stochastic", "open", "title", "note", "interval", "view", "scale", "sweep",
+          "transient", "seeds", "observed", "hold", "language"})
         parser.addOption(QCommandLineOption(option(name), {}, QStringLiteral("value")));
     for (const OutputOption& output : kOutputOptions)
         parser.addOption(output.takesFile
@@ -162,6 +163,8 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
             *field = parser.value(option(name));
     request.reference = parser.isSet(QStringLiteral("reference"));
     request.pictureCaptions = parser.isSet(QStringLiteral("with-captions"));
+    if (parser.isSet(QStringLiteral("language")))
+        request.language = parser.value(QStringLiteral("language"));
     if (parser.isSet(QStringLiteral("seeds"))) {
         bool ok = false;
         const int seeds = parser.value(QStringLiteral("seeds")).toInt(&ok);

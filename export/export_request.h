@@ -77,6 +77,8 @@ struct ExportRequest {
     PlotView view = PlotView::Time;
     int pngScale = 1;
     bool pictureCaptions = false; // --with-captions: the pictures under the title and line
+    // --language CODE: the captions, the pictures' texts and the messages in that language.
+    std::optional<QString> language;
 
     // The file of an output asked for, else nothing.
     std::optional<QString> output(ExportOutput output) const;

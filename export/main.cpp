@@ -7,6 +7,7 @@
 #include "export_request.h"
 #include "fit_summary.h"
 #include "integrator.h"
+#include "language_choice.h"
 #include "lesson_file.h"
 #include "lesson_panel.h"
 #include "numbers.h"
@@ -24,6 +25,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <chrono>
 
@@ -126,6 +129,8 @@ Output (without any of these, CSV goes to standard output):
   --with-captions         the PNG and SVG carry the graph's title and parameter line
                           above the plot, as the graph window writes them when asked
   --captions              print the graph's title and parameter line
+  --language CODE         the captions, the pictures' texts and the messages in one of
+                          the program's languages (de, es, ...); English without it
   --help                  print this text
   --version               print the program's name and version
 
@@ -146,6 +151,19 @@ Examples:
 )";
 
 // A usage error: the problem, and where the usage is told.
+// Installs the program's translation for the language ("en" needs none); false when it has
+// no translation for it.
+bool installLanguage(const QString& language) {
+    if (QLocale(language).language() == QLocale::English)
+        return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    for (const QString& folder : languages::translationFolders())
+        if (translator->load(QLocale(language), QStringLiteral("fauvelin"), QStringLiteral("_"),
+                             folder))
+            return QCoreApplication::installTranslator(translator);
+    return false;
+}
+
 int usageError(const QString& problem) {
     std::fprintf(stderr, "fauvelin-export: %s\nTry 'fauvelin-export --help'.\n",
                  qPrintable(problem));
@@ -575,6 +593,9 @@ int main(int argc, char* argv[]) {
         std::fputs("fauvelin-export " FAUVELIN_VERSION "\n", stdout);
         return 0;
     }
+    if (request.language && !installLanguage(*request.language))
+        return usageError(QStringLiteral("--language names one of the program's languages: ") +
+                          languages::shipped().join(QStringLiteral(", ")));
     if (const int status = checkNames(request, argc, argv))
         return status;
     TextPanel panel;

@@ -8,6 +8,7 @@
 #include "fvl_graph.h"
 #include "fvl_help.h"
 #include "handler_guard.h"
+#include "language_menu.h"
 #include "lesson_commands.h"
 #include "panel_captions.h"
 #include "sprite_picture.h"
@@ -85,6 +86,7 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     mSettingsSaturating = addedModels_->saturatingItem();
     mSettingsHarvesting = addedModels_->harvestingItem();
     panel_->addSettings(mSettingsSaturating, mSettingsHarvesting, addedModels_->edits());
+    languageMenu_ = std::make_unique<LanguageMenu>(this, mSettings, dialogs);
     for (const auto& [edit, line] : panel_->edits())
         connect(line, &QLineEdit::textEdited, this, [this] { panelEdited(); });
     setUpKeyboard();

@@ -20,6 +20,7 @@
 #include <vector>
 
 class AddedModels;
+class LanguageMenu;
 class LessonCommands;
 class QLabel;
 class StochasticCommands;
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<LessonCommands> lessons_;
     std::unique_ptr<StochasticCommands> stochastic_;
     std::unique_ptr<AddedModels> addedModels_;
+    std::unique_ptr<LanguageMenu> languageMenu_;
     ZoomCommands* zoom_ = nullptr;
 
     // The program state, in the order of its design: the parameter set as the last reading

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson_places.h"
 
+#include "language_choice.h"
 #include "settings_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace lessons {
 
@@ -26,6 +29,17 @@ QString canonicalFolderOf(const QString& path) {
 } // namespace
 
 QString examplesFolder() {
+    const QString english = englishExamplesFolder();
+    const QString language = languages::current();
+    // "de_DE" is looked for as de_DE, then as de.
+    for (QString name = language; !english.isEmpty() && !name.isEmpty();
+         name.truncate(std::max<qsizetype>(name.lastIndexOf(u'_'), 0)))
+        if (QFileInfo(english + u'/' + name).isDir())
+            return QDir(english + u'/' + name).canonicalPath();
+    return english;
+}
+
+QString englishExamplesFolder() {
     const QString program = QCoreApplication::applicationDirPath();
     for (const QString& folder : {program + QStringLiteral("/../share/fauvelin/lessons"),
                                   program + QStringLiteral("/lessons")})
@@ -60,8 +74,12 @@ void noteOpened(const QString& path) {
 }
 
 bool isExample(const QString& path) {
-    const QString examples = examplesFolder();
-    return !examples.isEmpty() && canonicalFolderOf(path) == examples;
+    const QString english = englishExamplesFolder();
+    if (english.isEmpty())
+        return false;
+    // The English lessons and the translated copies of every language.
+    const QString folder = canonicalFolderOf(path);
+    return folder == english || QFileInfo(folder).dir().canonicalPath() == english;
 }
 
 } // namespace lessons

@@ -11,9 +11,12 @@ namespace lessons {
 
 constexpr int kRecentCount = 8;
 
-// The folder of the example lessons: <prefix>/share/fauvelin/lessons, or lessons/ beside the
-// executable; empty when neither exists.
+// The folder of the example lessons in the program's language: the translated copies in the
+// language's subfolder (lessons/es) where there is one, else the English lessons.
 QString examplesFolder();
+// The folder of the English example lessons: <prefix>/share/fauvelin/lessons, or lessons/
+// beside the executable; empty when neither exists.
+QString englishExamplesFolder();
 
 // The lessons opened or saved last, newest first, as absolute paths.
 QStringList recentFiles();
@@ -27,7 +30,8 @@ QString openFolder();
 // the examples folder.
 void noteOpened(const QString& path);
 
-// Whether the file lies in the examples folder, which a user does not write to.
+// Whether the file is an example lesson, English or translated, which a user does not write
+// to.
 bool isExample(const QString& path);
 
 } // namespace lessons

@@ -403,6 +403,46 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>Sp&amp;rache</translation>
+    </message>
+    <message>
+        <source>The &amp;system&apos;s language</source>
+        <translation>Sprache des &amp;Systems</translation>
+    </message>
+    <message>
+        <source>Numbers in the language&apos;s own &amp;format</source>
+        <translation>Zahlen im &amp;Format der Sprache</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Fauvelin speaks the system&apos;s language from its next start.</source>
+        <translation>Fauvelin spricht ab dem nächsten Start die Sprache des Systems.</translation>
+    </message>
+    <message>
+        <source>From the next start, numbers are written in the chosen language&apos;s own format.</source>
+        <translation>Ab dem nächsten Start stehen Zahlen im Format der gewählten Sprache.</translation>
+    </message>
+    <message>
+        <source>From the next start, numbers are written in the format of your system&apos;s settings.</source>
+        <translation>Ab dem nächsten Start stehen Zahlen im Format der Einstellungen Ihres Systems.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this catalogue&apos;s language, in that language</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>From its next start, Fauvelin speaks the language chosen: %1.</source>
+        <translation>Ab dem nächsten Start spricht Fauvelin die gewählte Sprache: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LessonFile</name>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>

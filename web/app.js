@@ -575,6 +575,16 @@ Fvl.app = (function () {
             state.observations = Fvl.observations.rows(observed);
             if (!$("graph-section").hidden) draw();
         });
+        // Every language the catalogues bring, each in its own name.
+        Fvl.i18n.available().forEach(function (code) {
+            if ($("language").querySelector("option[value='" + code + "']")) return;
+            var option = document.createElement("option");
+            var name = new Intl.DisplayNames([code], { type: "language" }).of(code) || code;
+            option.value = code;
+            option.lang = code;
+            option.textContent = name.charAt(0).toLocaleUpperCase(code) + name.slice(1);
+            $("language").appendChild(option);
+        });
         $("language").addEventListener("change", function () { setLanguage($("language").value); });
         SWITCHES.forEach(function (key) { edit(key).addEventListener("change", settingsChanged); });
         $("panel").addEventListener("submit", function (event) { event.preventDefault(); showGraph(); });

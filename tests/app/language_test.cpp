@@ -382,8 +382,10 @@ protected:
                 if (auto* edit = qobject_cast<QLineEdit*>(widget))
                     texts << edit->text();
             }
+            // The languages of Settings > Language stand in their own names.
             for (QAction* action : window->findChildren<QAction*>())
-                texts << action->text() << action->toolTip();
+                if (!action->property("languagesOwnName").toBool())
+                    texts << action->text() << action->toolTip();
         }
         return texts;
     }

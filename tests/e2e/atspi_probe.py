@@ -4,9 +4,9 @@
 Reads the main window's controls with their names and values, checks what they announce,
 walks the keyboard-only path (Sample, Start, Pause, Resume, Stop, Graph, Escape, Exit) with
 real key presses, presses Start and Graph through AT-SPI itself and reads the plot's text
-alternative; then the same program under a German locale. Prints the controls as a screen
+alternative; then the same program under a German and a Spanish locale. Prints the controls as a screen
 reader lists them; FAUVELIN_ATSPI_DUMP=FILE keeps that list, FAUVELIN_E2E_SHOTS=DIR the
-screenshots of the German windows.
+screenshots of the German and Spanish windows.
 
 Usage: atspi_probe.py PROGRAM (run inside a D-Bus session, with DISPLAY set)
 """
@@ -290,9 +290,44 @@ def german():
     stopped(process, "Strg+Q")
 
 
+def spanish():
+    process, app = start({"LANG": "es_ES.UTF-8"})
+    main = frames(app)[0]
+    if main.name != "Simulación biológica: modelo depredador-presa":
+        fail("the Spanish main window is called %r" % main.name)
+    if find(main, pyatspi.ROLE_MENU_ITEM, "Archivo") is None:
+        fail("no menu Archivo")
+    shots = os.environ.get("FAUVELIN_E2E_SHOTS")
+
+    def screenshot(name):
+        if shots:
+            os.makedirs(shots, exist_ok=True)
+            subprocess.run(["import", "-window", "root", os.path.join(shots, name)], check=True)
+
+    find(main, pyatspi.ROLE_PUSH_BUTTON, "Iniciar").queryAction().doAction(0)
+    stop = wait_for(lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Detener"), "Detener on the run")
+    time.sleep(2.5)
+    dump(main, "La ventana principal durante una simulación")
+    screenshot("spanish-main.png")
+    find(main, pyatspi.ROLE_PUSH_BUTTON, "Gráfica").queryAction().doAction(0)
+    graph = wait_for(lambda: next((f for f in frames(app) if f != main and showing(f)), None),
+                     "the Spanish graph window")
+    plot = named(graph, "Gráfica de ambas poblaciones frente al tiempo")
+    if plot is None or not plot.description.startswith(
+            "Ambas poblaciones frente al tiempo a lo largo de 20 años"):
+        fail("the Spanish plot has no Spanish text alternative")
+    dump(graph, "La ventana de la gráfica")
+    time.sleep(0.5)
+    screenshot("spanish-graph.png")
+    stop.queryAction().doAction(0)
+    keys("Escape", "ctrl+q")
+    stopped(process, "Ctrl+Q")
+
+
 if __name__ == "__main__":
     english()
     german()
+    spanish()
     if os.environ.get("FAUVELIN_ATSPI_DUMP"):
         with open(os.environ["FAUVELIN_ATSPI_DUMP"], "w", encoding="utf-8") as out:
             out.write("\n".join(DUMP) + "\n")

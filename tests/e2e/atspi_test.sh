@@ -3,10 +3,11 @@
 # The installed program as a screen reader meets it: in a real X window under a window
 # manager, on a D-Bus session with the AT-SPI accessibility bus, atspi_probe.py reads the
 # controls with their names and values, follows the readouts during a run, walks the
-# keyboard-only path and presses Start and Graph through AT-SPI, in English and in German.
+# keyboard-only path and presses Start and Graph through AT-SPI, in English, German and
+# Spanish.
 # Skipped (77) where AT-SPI cannot start.
-# Usage: atspi_test.sh BUILD_DIR [CONFIG]   (FAUVELIN_E2E_SHOTS=DIR keeps the German windows'
-# screenshots, FAUVELIN_ATSPI_DUMP=FILE the controls as read)
+# Usage: atspi_test.sh BUILD_DIR [CONFIG]   (FAUVELIN_E2E_SHOTS=DIR keeps the screenshots of
+# the German and Spanish windows, FAUVELIN_ATSPI_DUMP=FILE the controls as read)
 set -euo pipefail
 build=$(cd "$1" && pwd)
 config=${2:-}

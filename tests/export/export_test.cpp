@@ -233,6 +233,27 @@ TEST(Export, VersionIsTheProgramsNameAndVersion) {
     EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
 }
 
+// --language puts the captions in one of the program's languages, whatever the locale; the
+// numbers stay as the tool writes them, and a language without a translation is refused.
+TEST(Export, LanguageGivesTheCaptionsInThatLanguage) {
+    for (const auto& [language, title] :
+         {std::pair{"es", "Modelo depredador-presa: lince y liebre."},
+          std::pair{"de", "Räuber-Beute-Modell: Luchs und Hase."},
+          std::pair{"en", "Predator-prey model: lynx and hare."}}) {
+        const Result r = exportRun({"--sample", "--captions", "--language", language});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out.section('\n', 0, 0).toStdString(), title);
+        EXPECT_TRUE(r.out.section('\n', 1, 1).endsWith("a=0.55  b=0.026  c=0.84  d=0.028"))
+            << r.out.toStdString();
+    }
+    const Result unknown = exportRun({"--sample", "--captions", "--language", "xx"});
+    EXPECT_EQ(unknown.status, 64);
+    EXPECT_TRUE(unknown.err.startsWith("fauvelin-export: --language names one of the program's "
+                                       "languages: de"))
+        << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.out.isEmpty());
+}
+
 // A usage error names the problem on one line and where the usage is told on the next.
 TEST(Export, UsageErrorIsTheProblemAndAHint) {
     for (const auto& [arguments, problem] :

@@ -3,10 +3,7 @@
 // choice and check box of the graph window (with the Save button's choices), by its caption
 // as the user sees it, in English and in German.
 
-#include "fvl_graph.h"
-#include "fvl_main.h"
-#include "mnemonics.h"
-#include "recording_dialogs.h"
+#include "command_captions.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -26,41 +23,6 @@ namespace {
 QString helpText(const QString& name) {
     QFile file(QStringLiteral(FAUVELIN_HELP_DIR "/") + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// A caption as the help writes it: without its mnemonic, without the dots that say a dialog
-// follows, and without the number it shows now ("Random seed (1)…").
-QString named(const QString& caption) {
-    QString text = withoutMnemonic(caption);
-    text.remove(QRegularExpression(QStringLiteral("(…|\\.\\.\\.)$")));
-    text.remove(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")));
-    return text.trimmed();
-}
-
-// Every caption of a command the user can give: the main window's menus and their items (the
-// recent files aside, which are the user's), the graph window's buttons, choices and check
-// boxes and the items of a button's menu.
-QStringList commandCaptions() {
-    RecordingDialogs dialogs;
-    TfFvl main(dialogs);
-    TfFvlG graph;
-    QStringList captions;
-    for (QAction* menu : main.menuBar()->actions()) {
-        captions << named(menu->text());
-        for (QAction* item : menu->menu()->actions())
-            if (!item->isSeparator())
-                captions << named(item->text());
-    }
-    for (QAbstractButton* button : graph.findChildren<QAbstractButton*>()) {
-        if (button->text().isEmpty())
-            continue;
-        captions << named(button->text());
-        if (auto* push = qobject_cast<QPushButton*>(button); push != nullptr && push->menu())
-            for (QAction* item : push->menu()->actions())
-                if (!item->isSeparator())
-                    captions << named(item->text());
-    }
-    return captions;
 }
 
 // The captions that the Program help text does not name.

@@ -98,8 +98,8 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
     }
     // The lesson commands sit between the designed items, Lesson properties… last among them;
     // Exit stays last. The stochastic
-    // setting and its seed follow the designed settings, the second week's models them. The
-    // View menu, with the zoom for the projector, comes before Help.
+    // setting and its seed follow the designed settings, the second week's models them, the
+    // Language submenu last. The View menu, with the zoom for the projector, comes before Help.
     EXPECT_EQ(captions, QStringList({"File",
                                      "  New",
                                      "  Sample",
@@ -124,6 +124,8 @@ TEST_F(Shell, MenuTreeHasTheDesignedCaptions) {
                                      "  ",
                                      "  Saturating predation (Holling type II)",
                                      "  Harvesting",
+                                     "  ",
+                                     "  Language",
                                      "View",
                                      "  Zoom in",
                                      "  Zoom out",

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every text of the program has its German translation, and the catalogue in the repository
+# Every text of the program has its translation in the catalogue, and the catalogue in the repository
 # is current: lupdate, run over the program's sources into a copy of the catalogue, finds no
 # text that is new to it, leaves none unfinished and changes nothing.
 # Usage: catalogue_test.sh LUPDATE CATALOGUE.ts SOURCES_LIST
@@ -16,7 +16,7 @@ mapfile -t sources <"$list"
 report=$("$lupdate" -locations none -no-obsolete "${sources[@]}" -ts "$work/catalogue.ts" 2>&1)
 echo "$report"
 if ! grep -q '(0 new and' <<<"$report"; then
-    echo "texts without a German translation (run the update_translations target, then translate)"
+    echo "texts without a translation in $catalogue (run the update_translations target, then translate)"
     exit 1
 fi
 if grep -n 'type="unfinished"\|type="vanished"\|type="obsolete"' "$work/catalogue.ts"; then
@@ -28,4 +28,4 @@ if ! cmp -s "$catalogue" "$work/catalogue.ts"; then
     echo "$catalogue is not what lupdate makes of the sources"
     exit 1
 fi
-echo "the German catalogue is complete and current"
+echo "$catalogue is complete and current"
