@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>CommandLine</name>
     <message>
@@ -400,6 +400,46 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>accurate solution</source>
         <translation>solution précise</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>La&amp;ngue</translation>
+    </message>
+    <message>
+        <source>The &amp;system&apos;s language</source>
+        <translation>La langue du &amp;système</translation>
+    </message>
+    <message>
+        <source>Numbers in the language&apos;s own &amp;format</source>
+        <translation>Nombres au &amp;format de la langue</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Fauvelin speaks the system&apos;s language from its next start.</source>
+        <translation>Au prochain démarrage, Fauvelin parlera la langue du système.</translation>
+    </message>
+    <message>
+        <source>From its next start, Fauvelin speaks the language chosen: %1.</source>
+        <translation>Au prochain démarrage, Fauvelin parlera la langue choisie&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>From the next start, numbers are written in the chosen language&apos;s own format.</source>
+        <translation>Au prochain démarrage, les nombres s’écriront au format de la langue choisie.</translation>
+    </message>
+    <message>
+        <source>From the next start, numbers are written in the format of your system&apos;s settings.</source>
+        <translation>Au prochain démarrage, les nombres s’écriront au format des réglages de votre système.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>the name of this catalogue&apos;s language, in that language</comment>
+        <translation>Français</translation>
     </message>
 </context>
 <context>
@@ -1563,15 +1603,15 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Keep this run</source>
-        <translation>Garder cette simulation</translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Clear kept runs</source>
-        <translation>Effacer les simulations gardées</translation>
+        <translation>Effacer les gardées</translation>
     </message>
     <message>
         <source>Show accurate solution</source>
-        <translation>Montrer la solution précise</translation>
+        <translation>Solution précise</translation>
     </message>
     <message>
         <source>Save</source>

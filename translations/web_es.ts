@@ -22,10 +22,6 @@
         <translation>Ajustar las tasas</translation>
     </message>
     <message>
-        <source>Fitted to %1 counts: residual %2.</source>
-        <translation>Ajustado a %1 recuentos: residuo %2.</translation>
-    </message>
-    <message>
         <source>Kept runs: %1.</source>
         <translation>Simulaciones conservadas: %1.</translation>
     </message>
@@ -64,6 +60,14 @@
     <message>
         <source>the lesson in the address</source>
         <translation>la lección de la dirección</translation>
+    </message>
+    <message>
+        <source>Observed counts: %1 rows, marked by circles and squares.</source>
+        <translation>Recuentos observados: %1 filas, marcados con círculos y cuadrados.</translation>
+    </message>
+    <message>
+        <source>the table of observations</source>
+        <translation>la tabla de observaciones</translation>
     </message>
 </context>
 </TS>

@@ -22,10 +22,6 @@
         <translation>Ajuster les taux</translation>
     </message>
     <message>
-        <source>Fitted to %1 counts: residual %2.</source>
-        <translation>Ajusté à %1 effectifs&#xa0;: résidu %2.</translation>
-    </message>
-    <message>
         <source>Kept runs: %1.</source>
         <translation>Simulations gardées&#xa0;: %1.</translation>
     </message>
@@ -64,6 +60,14 @@
     <message>
         <source>the lesson in the address</source>
         <translation>la leçon de l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Observed counts: %1 rows, marked by circles and squares.</source>
+        <translation>Effectifs observés&#xa0;: %1 lignes, marqués par des cercles et des carrés.</translation>
+    </message>
+    <message>
+        <source>the table of observations</source>
+        <translation>le tableau des observations</translation>
     </message>
 </context>
 </TS>
