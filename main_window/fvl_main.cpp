@@ -54,8 +54,8 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     for (QLabel* picture : {imgPrey, imgPredator})
         picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
     tiLV.setInterval(1000);
-    field_.emplace(FieldAnimation::Controls{centralwidget, shSimulation, imgPrey, imgPredator,
-                                            edSimTime, edSimPrey, edSimPredator, edSimPreyDiff,
+    field_.emplace(FieldAnimation::Controls{shSimulation, imgPrey, imgPredator, edSimTime,
+                                            edSimPrey, edSimPredator, edSimPreyDiff,
                                             edSimPredatorDiff},
                    tiLV);
     connectHandlers();

@@ -37,13 +37,21 @@ struct TfFvlInspector {
     FVL_FIELD(Times, w)
     FVL_FIELD(Predators, w)
     FVL_FIELD(Preys, w)
-    FVL_FIELD(PreyImages, field())
-    FVL_FIELD(PredatorImages, field())
     FVL_FIELD(Run, field())
     FVL_FIELD(StochasticSeed, stochastic())
     FVL_FIELD(StochasticMaxEvents, stochastic())
     FVL_FIELD(laStochastic, stochastic())
 #undef FVL_FIELD
+    // The sprites, held by the control that paints them.
+    SpriteField& sprites() {
+        return *field().sprites_;
+    }
+    const TAnimalImages& PreyImages() {
+        return sprites().sprites(Species::Prey);
+    }
+    const TAnimalImages& PredatorImages() {
+        return sprites().sprites(Species::Predator);
+    }
 
 private:
     FieldAnimation& field() {
