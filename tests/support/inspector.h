@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fvl_main.h"
+#include "model_runs.h"
 #include "stochastic_commands.h"
 
 // Read and write access to the private state of the main window, for tests.
@@ -42,6 +43,18 @@ struct TfFvlInspector {
     FVL_FIELD(StochasticMaxEvents, stochastic())
     FVL_FIELD(laStochastic, stochastic())
 #undef FVL_FIELD
+    // The runs of centuries Start and Graph wait for, computed off the window's thread.
+    bool runsComputing() {
+        return w.runs_->computing();
+    }
+    std::size_t runsInFlight() {
+        return w.runs_->inFlight();
+    }
+    // Handles events until those runs are in, as a user waits for them.
+    void waitForRuns() {
+        while (runsComputing())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     // The sprites, held by the control that paints them.
     SpriteField& sprites() {
         return *field().sprites_;
