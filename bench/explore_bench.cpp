@@ -7,6 +7,7 @@
 #include "explore_panel.h"
 #include "fvl_graph.h"
 #include "fvl_main.h"
+#include "inspector.h"
 #include "recording_dialogs.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ void BM_SliderToRepaintedPlot(benchmark::State& state) {
     main.attachWindows(&graph, nullptr);
     main.edEndTime->setText(QString::number(state.range(0)));
     main.btGraph->click();
+    TfFvlInspector{main}.waitForRuns();
     if (state.range(1) != 0)
         graph.rbPhasePlane->click();
     graph.setExploreShown(true);

@@ -8,6 +8,7 @@
 #include "fvl_graph.h"
 #include "fvl_help.h"
 #include "fvl_main.h"
+#include "inspector.h"
 #include "integrator.h"
 #include "recording_dialogs.h"
 
@@ -29,6 +30,7 @@ struct Windows {
     }
     void graphClick() {
         main.btGraph->click();
+        TfFvlInspector{main}.waitForRuns();
         QCoreApplication::processEvents();
     }
     // Keeps `count` runs of other initial prey, then graphs the sample set over them.

@@ -7,6 +7,7 @@
 #include "fvl_graph.h"
 #include "fvl_help.h"
 #include "fvl_main.h"
+#include "inspector.h"
 #include "recording_dialogs.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int click(int argc, char** argv, bool start) {
     main.show();
     main.edEndTime->setText(QStringLiteral("2000"));
     (start ? main.btStart : main.btGraph)->click();
+    TfFvlInspector{main}.waitForRuns();
     QCoreApplication::processEvents();
     if (start)
         main.tiBacteriaTimer(&main.tiLV);
@@ -45,10 +47,12 @@ int keptThree(int argc, char** argv) {
     for (const char* prey : {"40", "45", "50"}) {
         main.edPrey->setText(QString::fromLatin1(prey));
         main.btGraph->click();
+        TfFvlInspector{main}.waitForRuns();
         graph.acKeep->trigger();
     }
     main.edPrey->setText(QStringLiteral("35"));
     main.btGraph->click();
+    TfFvlInspector{main}.waitForRuns();
     QCoreApplication::processEvents();
     graph.resize(graph.size() + QSize(80, 40));
     QCoreApplication::processEvents();

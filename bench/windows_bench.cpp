@@ -36,13 +36,39 @@ struct Windows {
 void BM_GraphClick(benchmark::State& state) {
     Windows w;
     w.main.edEndTime->setText(QString::number(state.range(0)));
+    TfFvlInspector inspect{w.main};
     for (auto _ : state) {
         w.main.btGraph->click();
+        inspect.waitForRuns();
         QCoreApplication::processEvents();
     }
     state.SetLabel(QString("%1 years").arg(state.range(0)).toStdString());
 }
 BENCHMARK(BM_GraphClick)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// How long a Graph click of a new run holds the window's thread: the click alone, the run
+// it waits for then let in outside the timing. Compare BM_GraphClick, the click with its run.
+void BM_GraphClickHoldsTheWindow(benchmark::State& state) {
+    Windows w;
+    w.main.edEndTime->setText(QString::number(state.range(0)));
+    TfFvlInspector inspect{w.main};
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.main.edPrey->setText(QString::number(30 + (++round % 2)));
+        state.ResumeTiming();
+        w.main.btGraph->click();
+        state.PauseTiming();
+        inspect.waitForRuns();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(QString("%1 years").arg(state.range(0)).toStdString());
+}
+BENCHMARK(BM_GraphClickHoldsTheWindow)
+    ->Arg(2000)
+    ->Iterations(10) // each waits a fifth of a second for its run, outside the timing
+    ->Unit(benchmark::kMillisecond);
 
 // 400 hare and 100 lynx: the budget of 500 sprites is used up.
 void fullBudget(Windows& w) {
@@ -131,8 +157,10 @@ void graphReuse() {
     Windows w;
     w.main.edEndTime->setText("2000");
     std::vector<double> first, repeated, afterStart;
+    TfFvlInspector inspect{w.main};
     const auto graph = [&] {
         w.main.btGraph->click();
+        inspect.waitForRuns();
         QCoreApplication::processEvents();
     };
     for (int round = 0; round < 9; ++round) {
@@ -142,6 +170,7 @@ void graphReuse() {
         w.main.mFileNew->trigger();
         w.main.edPrey->setText(QString::number(31 + 2 * round));
         w.main.btStart->click();
+        inspect.waitForRuns();
         afterStart.push_back(seconds(graph));
     }
     const double once = median(first);

@@ -8,7 +8,6 @@
 #include "sprite_budget.h"
 #include "widget_colors.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -26,9 +25,8 @@ int timerInterval(qint32 milliseconds) {
 } // namespace
 
 FieldAnimation::FieldAnimation(const Controls& controls, QTimer& timer)
-    : controls_(controls), timer_(timer), repaintArea_(new QWidget(controls.parent)) {
-    repaintArea_->hide();
-}
+    : controls_(controls), timer_(timer),
+      sprites_(new SpriteField(controls.field, controls.preyPicture, controls.predatorPicture)) {}
 
 void FieldAnimation::takePlan(const SpritePlan& plan) {
     PreyMax = plan.PreyMax;
@@ -39,9 +37,7 @@ void FieldAnimation::takePlan(const SpritePlan& plan) {
 
 void FieldAnimation::play(const TSimulationValues& preys, const TSimulationValues& predators,
                           qint32 steps, qint32 years) {
-    destroySprites();
-    createSprites(PreyImages, PreyImageCount, controls_.preyPicture);
-    createSprites(PredatorImages, PredatorImageCount, controls_.predatorPicture);
+    sprites_->makeSprites(PreyImageCount, PredatorImageCount);
     Run = playbackOf(preys, predators, steps, years);
     StepIndex = 0;
     PreyShown = 0;
@@ -69,79 +65,30 @@ void FieldAnimation::forgetLastShown() {
 // --- Sprites -------------------------------------------------------------------------------
 
 void FieldAnimation::hideSprites() {
-    for (QLabel* sprite : PreyImages)
-        sprite->hide();
-    for (QLabel* sprite : PredatorImages)
-        sprite->hide();
+    sprites_->hideSprites();
 }
 
 void FieldAnimation::forgetSprites() {
-    PreyImages.clear();
-    PredatorImages.clear();
+    sprites_->forgetSprites();
 }
 
-void FieldAnimation::destroySprites() {
-    for (TAnimalImages* images : {&PreyImages, &PredatorImages}) {
-        for (QLabel* sprite : *images)
-            delete sprite;
-        images->clear();
-    }
-}
-
-void FieldAnimation::createSprites(TAnimalImages& images, qint32 count, const QLabel* tmpl) {
-    images.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (qint32 i = 0; i < count; ++i) {
-        auto* sprite = new QLabel;
-        sprite->setParent(controls_.parent);
-        sprite->resize(tmpl->width(), tmpl->height());
-        sprite->setPixmap(tmpl->pixmap());
-        sprite->setScaledContents(true);
-        sprite->hide();
-        images.push_back(sprite);
-    }
-}
-
-void FieldAnimation::placeSprite(QLabel* sprite, bool prey) {
+QPoint FieldAnimation::newPlace(Species species) {
     // The placement area is reckoned in design pixels, from the field's current size.
+    const bool prey = species == Species::Prey;
     const int W = design::toDesign(controls_.field->width());
     const int H = design::toDesign(controls_.field->height());
     const int left = 20 + random_.below(W - (prey ? 50 : 70));
     const int top = 80 + random_.below(H - (prey ? 60 : 50));
-    sprite->move(design::toLogical(left), design::toLogical(top));
+    return {left, top};
 }
 
-// Gives the sprites a tick shows their new places (they are hidden: moving them repaints
-// nothing) and returns the area of every sprite that appears or vanishes.
-QRect FieldAnimation::placeSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey) {
-    QRect changed;
-    for (qint32 k = shown + 1; k <= target; ++k) {
-        QLabel* sprite = images[static_cast<std::size_t>(k - 1)];
-        placeSprite(sprite, prey);
-        changed |= sprite->geometry();
-    }
-    for (qint32 k = shown; k > target; --k)
-        changed |= images[static_cast<std::size_t>(k - 1)]->geometry();
-    return changed;
-}
-
-void FieldAnimation::showSprites(TAnimalImages& images, qint32 shown, qint32 target) {
+// Shows the next sprites of the species at new places, or hides the last shown, from `shown`
+// visible sprites to `target`.
+void FieldAnimation::showSprites(Species species, qint32 shown, qint32 target) {
     for (qint32 k = shown + 1; k <= target; ++k)
-        images[static_cast<std::size_t>(k - 1)]->show();
+        sprites_->showSprite(species, static_cast<std::size_t>(k - 1), newPlace(species));
     for (qint32 k = shown; k > target; --k)
-        images[static_cast<std::size_t>(k - 1)]->hide();
-}
-
-// Qt gathers what a window must repaint into one region, merging in the rectangle of every
-// control that appears or vanishes, and then works through that region once for every control
-// it touches: with hundreds of sprites that was most of a tick. A rectangle inside an area the
-// window already repaints whole is merged at no cost, so the tick first marks the sprites'
-// whole area: a hidden control that is shown over it and hidden again leaves it so marked.
-void FieldAnimation::markForRepaint(const QRect& area) {
-    if (area.isEmpty())
-        return;
-    repaintArea_->setGeometry(area);
-    repaintArea_->show();
-    repaintArea_->hide();
+        sprites_->hideSprite(species, static_cast<std::size_t>(k - 1));
 }
 
 // --- The tick ------------------------------------------------------------------------------
@@ -180,18 +127,14 @@ std::optional<std::size_t> FieldAnimation::tick(qint32 timeInterval) {
     }
 
     // Targets never exceed the sprites that exist, whatever the counts say.
-    const qint32 preyTarget = std::min(spriteTarget(PreyImageCount, prey, PreyMax),
-                                       static_cast<qint32>(PreyImages.size()));
-    const qint32 predatorTarget = std::min(spriteTarget(PredatorImageCount, predator, PredatorMax),
-                                           static_cast<qint32>(PredatorImages.size()));
-    const qint32 preyShown = std::min(PreyShown, static_cast<qint32>(PreyImages.size()));
-    const qint32 predatorShown =
-        std::min(PredatorShown, static_cast<qint32>(PredatorImages.size()));
-    const QRect changed = placeSprites(PreyImages, preyShown, preyTarget, true) |
-                          placeSprites(PredatorImages, predatorShown, predatorTarget, false);
-    markForRepaint(changed);
-    showSprites(PreyImages, preyShown, preyTarget);
-    showSprites(PredatorImages, predatorShown, predatorTarget);
+    const auto preySprites = static_cast<qint32>(sprites_->sprites(Species::Prey).size());
+    const auto predatorSprites = static_cast<qint32>(sprites_->sprites(Species::Predator).size());
+    const qint32 preyTarget = std::min(spriteTarget(PreyImageCount, prey, PreyMax), preySprites);
+    const qint32 predatorTarget =
+        std::min(spriteTarget(PredatorImageCount, predator, PredatorMax), predatorSprites);
+    showSprites(Species::Prey, std::min(PreyShown, preySprites), preyTarget);
+    showSprites(Species::Predator, std::min(PredatorShown, predatorSprites), predatorTarget);
+    sprites_->repaintChanged();
     PreyShown = preyTarget;
     PredatorShown = predatorTarget;
     PreyLast = prey;

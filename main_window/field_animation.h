@@ -3,9 +3,10 @@
 
 #include "integrator.h"
 #include "random_source.h"
+#include "sprite_field.h"
 #include "start_check.h"
 
-#include <QRect>
+#include <QPoint>
 
 #include <cstddef>
 #include <optional>
@@ -17,18 +18,14 @@ class QTimer;
 class QWidget;
 struct TfFvlInspector;
 
-// The sprites of one species, the only holders of their image controls.
-using TAnimalImages = std::vector<QLabel*>;
-
 // The animated field: the sprites of a run, its playback and the yearly tick that shows it.
 // The window keeps the timer and the run buttons; the field reads the timer only to set the
 // interval on the first tick.
 class FieldAnimation {
 public:
-    // The controls of the field: where sprites live, the two pictures they copy and the
-    // readouts a tick writes.
+    // The controls of the field: the field the sprites lie on, the two pictures they copy and
+    // the readouts a tick writes.
     struct Controls {
-        QWidget* parent;
         QWidget* field;
         const QLabel* preyPicture;
         const QLabel* predatorPicture;
@@ -74,17 +71,13 @@ private:
 
     static RunPlayback playbackOf(const TSimulationValues& preys,
                                   const TSimulationValues& predators, qint32 steps, qint32 years);
-    void destroySprites();
-    void createSprites(TAnimalImages& images, qint32 count, const QLabel* tmpl);
-    QRect placeSprites(TAnimalImages& images, qint32 shown, qint32 target, bool prey);
-    void showSprites(TAnimalImages& images, qint32 shown, qint32 target);
-    void markForRepaint(const QRect& area);
-    void placeSprite(QLabel* sprite, bool prey);
+    void showSprites(Species species, qint32 shown, qint32 target);
+    QPoint newPlace(Species species);
 
     Controls controls_;
     QTimer& timer_;
     RandomSource random_;
-    QWidget* repaintArea_ = nullptr; // hidden; see markForRepaint
+    SpriteField* sprites_; // a child of the field, the only holder of the sprites
 
     qint32 PreyImageCount = 0;
     qint32 PredatorImageCount = 0;
@@ -95,7 +88,5 @@ private:
     double PreyMax = 0;
     double PreyLast = 0;
     double PredatorLast = 0;
-    TAnimalImages PreyImages;
-    TAnimalImages PredatorImages;
     RunPlayback Run;
 };

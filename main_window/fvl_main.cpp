@@ -2,7 +2,6 @@
 #include "fvl_main.h"
 
 #include "added_models.h"
-#include "busy_cursor.h"
 #include "design_scale.h"
 #include "edit_start.h"
 #include "fvl_graph.h"
@@ -10,6 +9,7 @@
 #include "handler_guard.h"
 #include "language_menu.h"
 #include "lesson_commands.h"
+#include "model_runs.h"
 #include "panel_captions.h"
 #include "sprite_picture.h"
 #include "stochastic_commands.h"
@@ -24,7 +24,8 @@
 
 #include <algorithm>
 
-TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+TfFvl::TfFvl(DialogService& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), runs_(std::make_unique<ModelRuns>(this)) {
     setupUi(this);
     panel_.emplace(
         dialogs,
@@ -55,8 +56,8 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dia
     for (QLabel* picture : {imgPrey, imgPredator})
         picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
     tiLV.setInterval(1000);
-    field_.emplace(FieldAnimation::Controls{centralwidget, shSimulation, imgPrey, imgPredator,
-                                            edSimTime, edSimPrey, edSimPredator, edSimPreyDiff,
+    field_.emplace(FieldAnimation::Controls{shSimulation, imgPrey, imgPredator, edSimTime,
+                                            edSimPrey, edSimPredator, edSimPreyDiff,
                                             edSimPredatorDiff},
                    tiLV);
     connectHandlers();
@@ -193,13 +194,32 @@ bool TfFvl::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void TfFvl::runModel() {
+void TfFvl::runModel(std::function<void()> then, std::function<void()> failed) {
     const RunInputs inputs{parameters_, Steps};
-    if (seriesRun_ == inputs)
+    if (seriesRun_ == inputs) {
+        then();
         return;
-    // A run that fails part-way leaves part of its series: nothing to stand for the next.
-    seriesRun_.reset();
-    const BusyCursor busy;
-    RunModel(parameters_, Steps, Times, Preys, Predators);
-    seriesRun_ = inputs;
+    }
+    runs_->compute(inputs, [this, inputs, then = std::move(then),
+                            failed = std::move(failed)](ModelRuns::Run& run) {
+        runHandler(dialogs_, [&] {
+            // The first click the run is in for writes it into the series; a run that failed
+            // part-way leaves part of its series, which stand for no run.
+            if (!run.taken) {
+                run.taken = true;
+                Times = std::move(run.Times);
+                Preys = std::move(run.Preys);
+                Predators = std::move(run.Predators);
+                seriesRun_.reset();
+                if (!run.error)
+                    seriesRun_ = inputs;
+            }
+            if (run.error) {
+                if (failed)
+                    failed();
+                std::rethrow_exception(run.error);
+            }
+            then();
+        });
+    });
 }

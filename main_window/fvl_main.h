@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@
 class AddedModels;
 class LanguageMenu;
 class LessonCommands;
+class ModelRuns;
 class QLabel;
 class StochasticCommands;
 namespace core {
@@ -96,9 +98,13 @@ private:
     friend struct TfFvlInspector;
 
     void connectHandlers();
-    // RunModel of the parameters over Steps into Times, Preys and Predators; when the series
-    // hold that very run already, they stay as they are.
-    void runModel();
+    // RunModel of the parameters over Steps into Times, Preys and Predators, then `then`; when
+    // the series hold that very run already, they stay as they are. A run of centuries is
+    // computed off the user-interface thread (model_runs.h): `then` runs when it is in; a run
+    // that fails calls `failed` instead and goes to the error report.
+    void runModel(std::function<void()> then, std::function<void()> failed = {});
+    // Graph, once the series hold the run of the parameters over `steps`.
+    void graphRun(const ParameterSet& parameters, qint32 steps);
     void endRun();
     // Reads the panel into parameters_ and Steps; shows the "Input problem" dialog of a rule
     // that failed or a text that is no number, with the focus on its edit, and returns false.
@@ -128,6 +134,7 @@ private:
     std::unique_ptr<StochasticCommands> stochastic_;
     std::unique_ptr<AddedModels> addedModels_;
     std::unique_ptr<LanguageMenu> languageMenu_;
+    std::unique_ptr<ModelRuns> runs_;
     ZoomCommands* zoom_ = nullptr;
 
     // The program state, in the order of its design: the parameter set as the last reading
@@ -142,4 +149,5 @@ private:
     std::optional<RunInputs> seriesRun_;
     std::vector<QAction*> windowKeys_; // F5, F6, Ctrl+G, F1 and Shift+F1
     bool runEnded_ = false;            // Start is greyed after a run until New, Sample or an edit
+    bool startPending_ = false;        // Start waits for its run; File > New drops it
 };

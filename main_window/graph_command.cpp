@@ -12,19 +12,25 @@ void TfFvl::btGraphClick(QObject*) {
     if (!readPanel())
         return;
     const ParameterSet parameters = parameters_;
+    const qint32 steps = Steps;
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
-    runModel();
+    runModel([this, parameters, steps] { graphRun(parameters, steps); });
+}
+
+void TfFvl::graphRun(const ParameterSet& parameters, qint32 steps) {
+    // Another Graph may have written the captions while this run was computing.
+    graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
     if (stochastic_->isOn()) {
         // Draws once the stochastic run is computed.
-        stochastic_->graph(*graph_, PlotRun{parameters, Steps, Times, Preys, Predators});
+        stochastic_->graph(*graph_, PlotRun{parameters, steps, Times, Preys, Predators});
         return;
     }
     // The same inputs again: the picture drawn, its scale and its description stay.
-    if (graph_->showsRun(parameters, Steps)) {
+    if (graph_->showsRun(parameters, steps)) {
         graph_->showModeless();
         return;
     }
-    graph_->showRun(PlotRun{parameters, Steps, Times, Preys, Predators}, dialogs_);
+    graph_->showRun(PlotRun{parameters, steps, Times, Preys, Predators}, dialogs_);
     const QString phasePlane = phasePlaneDescription(parameters);
     graph_->describePlot(plotDescription(parameters.PreyName, parameters.PredatorName,
                                          parameters.Years, Times, Preys, Predators) +

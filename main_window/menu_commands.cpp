@@ -34,6 +34,7 @@ void TfFvl::mFileNewClick(QObject*) {
     field_->hideSprites();
     tiLV.stop();
     runEnded_ = false;
+    startPending_ = false;
     btStart->setText(caption::start());
     btStart->setEnabled(true);
     btPause->setText(caption::pause());

@@ -27,7 +27,28 @@ void TfFvl::btStartClick(QObject*) {
                                });
             return;
         }
-        runModel();
+        // A run of centuries comes in later: Start is greyed until it does, and File > New
+        // drops it.
+        startPending_ = true;
+        runModel(
+            [this, parameters = parameters_, steps = Steps] {
+                if (!startPending_)
+                    return;
+                startPending_ = false;
+                btStart->setEnabled(true);
+                parameters_ = parameters;
+                Steps = steps;
+                playRun(parameters_, {});
+            },
+            [this] {
+                if (!startPending_)
+                    return;
+                startPending_ = false;
+                btStart->setEnabled(true);
+            });
+        if (startPending_)
+            btStart->setEnabled(false);
+        return;
     }
     playRun(parameters_, error);
 }

@@ -142,6 +142,7 @@ TEST_F(GraphWindow, TheAccurateSolutionIsDrawnUnderTheRunAndItsDriftStated) {
     // from it.
     main->edEndTime->setText("2000");
     main->btGraph->click();
+    state.waitForRuns();
     const QImage accurate = graph->plotBitmap();
     const QImage without = timePlot(lastRun());
     int changed = 0, dark = 0;

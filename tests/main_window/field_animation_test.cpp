@@ -28,9 +28,9 @@ protected:
     QLineEdit* preyChange = new QLineEdit(&parent);
     QLineEdit* predatorChange = new QLineEdit(&parent);
     QTimer timer;
-    FieldAnimation animation{{&parent, field, preyPicture, predatorPicture, time, prey, predator,
-                              preyChange, predatorChange},
-                             timer};
+    FieldAnimation animation{
+        {field, preyPicture, predatorPicture, time, prey, predator, preyChange, predatorChange},
+        timer};
 
     Field() {
         parent.resize(1200, 700);
@@ -41,8 +41,10 @@ protected:
 
     int visibleSprites() const {
         int n = 0;
-        for (const QLabel* sprite : parent.findChildren<QLabel*>())
-            n += sprite != preyPicture && sprite != predatorPicture && !sprite->isHidden();
+        const auto* sprites = field->findChild<SpriteField*>();
+        for (const Species species : {Species::Prey, Species::Predator})
+            for (const Sprite& sprite : sprites->sprites(species))
+                n += sprite.shown ? 1 : 0;
         return n;
     }
 };

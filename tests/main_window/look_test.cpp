@@ -16,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -136,11 +140,33 @@ TEST(Look, SpritesShowOnlyTheAnimal) {
     EXPECT_EQ(main.imgPrey->pixmap().toImage().pixel(31, 16),
               QImage(":/pictures/prey.jpg").pixel(31, 16) | 0xFF000000);
 
-    // The sprites of a run carry the same picture.
+    // The sprites of a run show the same picture, as the picture's own label shows it on white:
+    // one sprite of each species that no other sprite overlaps, on the field as drawn.
     main.btStart->click();
-    ASSERT_FALSE(state.PreyImages().empty());
-    EXPECT_EQ(state.PreyImages()[0]->pixmap().toImage(), main.imgPrey->pixmap().toImage());
-    EXPECT_EQ(state.PredatorImages()[0]->pixmap().toImage(), main.imgPredator->pixmap().toImage());
+    main.tiBacteriaTimer(&main.tiLV);
+    const QImage field = main.centralwidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& [species, label] :
+         {std::pair{Species::Prey, main.imgPrey}, std::pair{Species::Predator, main.imgPredator}}) {
+        std::vector<QRect> shown;
+        for (const Species other : {Species::Prey, Species::Predator})
+            for (std::size_t k = 0; k < state.sprites().sprites(other).size(); ++k)
+                if (state.sprites().sprites(other)[k].shown)
+                    shown.push_back(state.sprites().geometryOf(other, k));
+        const auto& sprites = state.sprites().sprites(species);
+        std::optional<QRect> alone;
+        for (std::size_t k = 0; k < sprites.size() && !alone; ++k) {
+            const QRect rect = state.sprites().geometryOf(species, k);
+            if (sprites[k].shown && std::count_if(shown.begin(), shown.end(), [&](const QRect& r) {
+                                        return r.intersects(rect);
+                                    }) == 1)
+                alone = rect;
+        }
+        ASSERT_TRUE(alone.has_value());
+        QImage own(label->size(), QImage::Format_RGB32);
+        own.fill(Qt::white);
+        label->render(&own, {}, {}, QWidget::DrawChildren);
+        EXPECT_EQ(field.copy(*alone), own);
+    }
 }
 
 } // namespace

@@ -81,9 +81,9 @@ TEST_F(RandomClicks, StateStaysConsistentWhateverTheOrder) {
             ASSERT_LE(shown, static_cast<qint32>(images->size()));
             // Visible sprites are the first of their array.
             bool hiddenSeen = false;
-            for (const QLabel* sprite : *images) {
-                ASSERT_FALSE(hiddenSeen && !sprite->isHidden()) << "event " << event;
-                hiddenSeen |= sprite->isHidden();
+            for (const Sprite& sprite : *images) {
+                ASSERT_FALSE(hiddenSeen && sprite.shown) << "event " << event;
+                hiddenSeen |= !sprite.shown;
             }
         }
     }
@@ -91,16 +91,16 @@ TEST_F(RandomClicks, StateStaysConsistentWhateverTheOrder) {
 }
 
 TEST_F(Robustness, AHundredStartsKeepOnlyTheLastRunsSprites) {
-    const int controls = static_cast<int>(main->centralwidget->findChildren<QLabel*>().size());
+    const auto controls = main->centralwidget->findChildren<QWidget*>().size();
     for (int cycle = 0; cycle < 100; ++cycle) {
         choose(main->mFileNew);
         main->edPrey->setText(cycle % 2 ? "35" : "60");
         main->btStart->click();
         main->tiBacteriaTimer(&main->tiLV);
     }
-    const auto sprites = state.PreyImages().size() + state.PredatorImages().size();
-    EXPECT_EQ(main->centralwidget->findChildren<QLabel*>().size(),
-              static_cast<qsizetype>(controls + static_cast<int>(sprites)));
+    EXPECT_EQ(main->centralwidget->findChildren<QWidget*>().size(), controls);
+    EXPECT_EQ(state.PreyImages().size(), static_cast<std::size_t>(state.PreyImageCount()));
+    EXPECT_EQ(state.PredatorImages().size(), static_cast<std::size_t>(state.PredatorImageCount()));
 }
 
 TEST_F(Robustness, EveryFieldAtItsExtremesEndsInARunAMessageOrAReport) {

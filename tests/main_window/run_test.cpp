@@ -223,25 +223,23 @@ TEST_F(RunControl, SpritesFollowThePopulationsInsideTheField) {
         EXPECT_EQ(state.PreyShown(), visible(state.PreyImages()));
         // The visible sprites come first, and each lies inside the field.
         for (std::size_t k = 0; k < state.PreyImages().size(); ++k) {
-            QLabel* sprite = state.PreyImages()[k];
-            EXPECT_EQ(!sprite->isHidden(), k < static_cast<std::size_t>(state.PreyShown()));
-            if (!sprite->isHidden()) {
-                EXPECT_TRUE(field.contains(sprite->geometry())) << k;
+            const Sprite& sprite = state.PreyImages()[k];
+            EXPECT_EQ(sprite.shown, k < static_cast<std::size_t>(state.PreyShown()));
+            if (sprite.shown) {
+                EXPECT_TRUE(field.contains(state.sprites().geometryOf(Species::Prey, k))) << k;
             }
         }
         // A sprite that stays visible keeps its place.
         for (std::size_t k = 0;
              k < before.size() && k < static_cast<std::size_t>(state.PreyShown()); ++k)
-            EXPECT_EQ(state.PreyImages()[k]->pos(), before[k]);
+            EXPECT_EQ(state.PreyImages()[k].place, before[k]);
         before.clear();
         for (qint32 k = 0; k < state.PreyShown(); ++k)
-            before.push_back(state.PreyImages()[static_cast<std::size_t>(k)]->pos());
+            before.push_back(state.PreyImages()[static_cast<std::size_t>(k)].place);
     }
-    // Predators lie above prey: created later, stacked later.
-    const QObjectList& order = main->centralwidget->children();
-    EXPECT_LT(order.indexOf(state.PreyImages().back()),
-              order.indexOf(state.PredatorImages().front()));
-    EXPECT_LT(order.indexOf(main->shSimulation), order.indexOf(state.PreyImages().front()));
+    // The sprites lie over the field, the whole of it.
+    EXPECT_EQ(state.sprites().parentWidget(), main->shSimulation);
+    EXPECT_EQ(state.sprites().geometry(), main->shSimulation->rect());
 }
 
 // What a tick repaints is all that changed: after each tick of a run with the full budget of
@@ -280,11 +278,10 @@ TEST_F(RunControl, EveryTickLeavesTheScreenAsTheWindowDrawnAfresh) {
 TEST_F(RunControl, SecondStartDestroysTheFirstRunsSprites) {
     main->btStart->click();
     tickToEnd();
-    QPointer<QLabel> old = state.PreyImages().front();
+    ASSERT_GT(visible(state.PreyImages()), 0);
     choose(main->mFileNew);
     main->edPrey->setText("20");
     main->btStart->click();
-    EXPECT_TRUE(old.isNull());
     EXPECT_EQ(state.PreyImages().size(), static_cast<std::size_t>(state.PreyImageCount()));
     EXPECT_EQ(state.PredatorImages().size(), static_cast<std::size_t>(state.PredatorImageCount()));
 }

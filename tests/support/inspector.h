@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fvl_main.h"
+#include "model_runs.h"
 #include "stochastic_commands.h"
 
 // Read and write access to the private state of the main window, for tests.
@@ -37,13 +38,33 @@ struct TfFvlInspector {
     FVL_FIELD(Times, w)
     FVL_FIELD(Predators, w)
     FVL_FIELD(Preys, w)
-    FVL_FIELD(PreyImages, field())
-    FVL_FIELD(PredatorImages, field())
     FVL_FIELD(Run, field())
     FVL_FIELD(StochasticSeed, stochastic())
     FVL_FIELD(StochasticMaxEvents, stochastic())
     FVL_FIELD(laStochastic, stochastic())
 #undef FVL_FIELD
+    // The runs of centuries Start and Graph wait for, computed off the window's thread.
+    bool runsComputing() {
+        return w.runs_->computing();
+    }
+    std::size_t runsInFlight() {
+        return w.runs_->inFlight();
+    }
+    // Handles events until those runs are in, as a user waits for them.
+    void waitForRuns() {
+        while (runsComputing())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // The sprites, held by the control that paints them.
+    SpriteField& sprites() {
+        return *field().sprites_;
+    }
+    const TAnimalImages& PreyImages() {
+        return sprites().sprites(Species::Prey);
+    }
+    const TAnimalImages& PredatorImages() {
+        return sprites().sprites(Species::Predator);
+    }
 
 private:
     FieldAnimation& field() {

@@ -125,8 +125,8 @@ protected:
 
     int visible(const TAnimalImages& images) const {
         int n = 0;
-        for (const QLabel* sprite : images)
-            n += sprite->isHidden() ? 0 : 1;
+        for (const Sprite& sprite : images)
+            n += sprite.shown ? 1 : 0;
         return n;
     }
 };
