@@ -345,8 +345,10 @@ private:
             table += row.second.toStdString() + '\n';
         const core::ObservationsRead read = core::readObservations(table);
         if (read.problem != core::ObservationsProblem::None) {
-            setLine(read.line >= 2 ? observed_[static_cast<std::size_t>(read.line - 2)].first
-                                   : observed_.front().first);
+            // The reader's line 2 is the first row; a row holding line breaks of its own (a
+            // carriage return, say) counts as more lines there, so the last row takes the rest.
+            const std::size_t row = read.line >= 2 ? static_cast<std::size_t>(read.line - 2) : 0;
+            setLine(observed_[std::min(row, observed_.size() - 1)].first);
             failAt(observationsProblemText(read));
         }
         lesson_.observations = read.observations;

@@ -57,6 +57,20 @@ TEST(LessonObservations, ABadRowNamesTheLessonsLine) {
         LessonFileError);
 }
 
+// A row holding carriage returns is more than one line to the table's reader: a bad row after
+// them is still put on a line of the lesson, the last row's.
+TEST(LessonObservations, ARowWithLineBreaksOfItsOwnStillNamesALineOfTheLesson) {
+    const QByteArray text = QByteArray(kLesson) + "observed = 0, 30, 4\nobserved = 1, 47.2, 6" +
+                            QByteArray(40, '\r') + ".1\n";
+    try {
+        parseLessonFile(text, "hares.fvl");
+        ADD_FAILURE() << "read";
+    } catch (const LessonFileError& e) {
+        EXPECT_TRUE(e.message().startsWith("\"hares.fvl\", line 18: "))
+            << e.message().toStdString();
+    }
+}
+
 QString failure(const std::function<void()>& read) {
     try {
         read();
