@@ -120,9 +120,11 @@ Run (without these, the Euler run of the program):
 Output (without any of these, CSV goes to standard output):
   --csv FILE              write t,prey,predator, one row per sample ("-": standard output)
   --every N               write only every N-th sample (the first and last always)
-  --png FILE              write the plot as a 1140 x 600 PNG picture
+  --png FILE              write the plot as a 1140 x 600 PNG picture ("-": standard
+                          output)
   --scale 1|2             the PNG at 1:1 (the default) or twice as sharp, 2280 x 1200
-  --svg FILE              write the plot as an SVG picture (outlines and text)
+  --svg FILE              write the plot as an SVG picture (outlines and text; "-":
+                          standard output)
   --view time|phase|sweep|seeds  the plot to write: populations against time (the
                           default), the phase plane, predators against prey (both species
                           needed), the sweep (with --sweep) or the seeds (with --seeds)
@@ -537,7 +539,9 @@ int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson
             }
             const std::optional<QByteArray>& picture =
                 output == ExportOutput::Png ? pictures->png : pictures->svg;
-            status = picture ? writeOutput(file, *picture)
+            // "-" is standard output, as for the CSV and the lesson.
+            const std::optional<QString> to = file == u"-" ? std::nullopt : std::optional(file);
+            status = picture ? writeOutput(to, *picture)
                              : cannotWrite(quoted(file),
                                            QStringLiteral("The picture cannot be encoded"));
             break;

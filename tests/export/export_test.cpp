@@ -65,6 +65,25 @@ TEST(Export, SampleCsvHoldsTheWorkedExampleToTheLastBit) {
     EXPECT_EQ(lines[4801], "20,30.746901369085798,4.87817043060183");
 }
 
+// "-" is standard output for the pictures too, as for the CSV and the lesson: no file of that
+// name is made.
+TEST(Export, PicturesGoToStandardOutputForADash) {
+    QTemporaryDir folder;
+    for (const auto& [option, start] :
+         {std::pair{"--png", QByteArray("\x89PNG")}, std::pair{"--svg", QByteArray("<?xml")}}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8");
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        process.start(FAUVELIN_EXPORT, {"--sample", option, "-"});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().startsWith(start)) << option;
+        EXPECT_FALSE(QFile::exists(folder.filePath("-"))) << option;
+    }
+}
+
 // The paradox of enrichment as a sweep of K: one value below the threshold K = 166.7 of the
 // Rosenzweig–MacArthur model, a cycle above it; values read in the user's locale.
 TEST(Export, SweepWritesTheBifurcationTable) {
