@@ -10,6 +10,7 @@
 #include "core/euler_run.h"
 #include "core/fit.h"
 #include "core/observations.h"
+#include "core/rates.h"
 #include "core/reference_solution.h"
 #include "core/stochastic_run.h"
 #include "core/sweep.h"
@@ -362,16 +363,10 @@ double preyIsoclineAt(const val& panel, double N) {
     return core::preyIsoclineAt(modelOf(panel), N);
 }
 
-// The rates of change (dN/dt, dP/dt) at a point, for the direction field.
+// The rates of change (dN/dt, dP/dt) at a point, for the direction field: the desktop's own
+// (core/rates.h).
 val ratesAt(const val& panel, double N, double P) {
-    const core::Parameters p = modelOf(panel);
-    double dN = 0, dP = 0;
-    core::visitFormulation(p.formulation, [&]<core::Formulation F>() {
-        core::PlainArithmetic ops;
-        const core::Terms<F, core::PlainArithmetic> terms{p, ops};
-        dN = terms.preyRate(N, P) * N;
-        dP = terms.predatorRate(N) * P;
-    });
+    const auto [dN, dP] = core::rates(modelOf(panel), N, P);
     val out = val::array();
     out.call<void>("push", dN);
     out.call<void>("push", dP);
