@@ -17,7 +17,7 @@
 
 namespace {
 
-int click(int argc, char** argv, bool start) {
+int click(int argc, char** argv, bool start, const char* years) {
     QApplication application(argc, argv);
     RecordingDialogs dialogs;
     TfFvl main(dialogs);
@@ -25,7 +25,7 @@ int click(int argc, char** argv, bool start) {
     TfFvlH help(HelpFiles({}));
     main.attachWindows(&graph, &help);
     main.show();
-    main.edEndTime->setText(QStringLiteral("2000"));
+    main.edEndTime->setText(QString::fromLatin1(years));
     (start ? main.btStart : main.btGraph)->click();
     TfFvlInspector{main}.waitForRuns();
     QCoreApplication::processEvents();
@@ -64,18 +64,23 @@ int keptThree(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "kept") == 0)
         return keptThree(argc, argv);
-    if (argc == 2 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "graph") == 0))
-        return click(argc, argv, std::strcmp(argv[1], "start") == 0);
+    if (argc == 3 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "graph") == 0))
+        return click(argc, argv, std::strcmp(argv[1], "start") == 0, argv[2]);
     const std::string self = "/proc/self/exe";
     char path[4096] = {};
     const ssize_t length = readlink(self.c_str(), path, sizeof path - 1);
     if (length <= 0)
         return 1;
-    const child::Pair p = child::paired({path, "graph"}, {path, "start"}, 7);
-    std::printf("peak memory of Start / Graph, 2000 years: %.3f  (%ld KiB / %ld KiB; goal at most "
-                "1.05)\n",
-                p.memoryRatio, p.b.peakKiB, p.a.peakKiB);
-    const child::Pair kept = child::paired({path, "graph"}, {path, "kept"}, 5);
+    // At 20 years the series are small: what is left is the graph window's own.
+    const child::Pair small = child::paired({path, "graph", "20"}, {path, "start", "20"}, 5);
+    std::printf("peak memory of a Graph over a Start, 20 years: + %.1f MiB  (%ld KiB / %ld KiB)\n",
+                static_cast<double>(small.a.peakKiB - small.b.peakKiB) / 1024, small.a.peakKiB,
+                small.b.peakKiB);
+    const child::Pair p = child::paired({path, "graph", "2000"}, {path, "start", "2000"}, 7);
+    std::printf("peak memory of a Graph over a Start, 2000 years: + %.1f MiB  (%ld KiB / %ld KiB; "
+                "goal at most + 1 MB)\n",
+                static_cast<double>(p.a.peakKiB - p.b.peakKiB) / 1024, p.a.peakKiB, p.b.peakKiB);
+    const child::Pair kept = child::paired({path, "graph", "2000"}, {path, "kept"}, 5);
     std::printf("peak memory of three kept runs under a Graph, 2000 years: + %.1f MiB over the "
                 "Graph alone  (%ld KiB / %ld KiB; goal at most + 5 MB)\n",
                 static_cast<double>(kept.b.peakKiB - kept.a.peakKiB) / 1024, kept.b.peakKiB,

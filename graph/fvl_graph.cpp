@@ -381,8 +381,12 @@ void TfFvlG::finishSweep(SweepJob* job, std::vector<core::SweepPoint> points) {
 }
 
 void TfFvlG::showRun(PlotRun run, DialogService& dialogs) {
+    showRun(std::make_shared<const PlotRun>(std::move(run)), dialogs);
+}
+
+void TfFvlG::showRun(SharedRun run, DialogService& dialogs) {
     dialogs_ = &dialogs;
-    scene_.run = std::make_shared<const PlotRun>(std::move(run));
+    scene_.run = std::move(run);
     ++sceneChanges_;
     scene_.stochastic.reset();
     dropOtherSeeds(scene_);
@@ -467,11 +471,12 @@ const ReferenceSolution* TfFvlG::reference() {
     return &*reference_;
 }
 
-void TfFvlG::showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs) {
+void TfFvlG::showStochasticRun(SharedRun deterministic, PlotRun stochastic,
+                               DialogService& dialogs) {
     dialogs_ = &dialogs;
-    if (!scene_.run || !(scene_.run->parameters == deterministic.parameters))
+    if (!scene_.run || !(scene_.run->parameters == deterministic->parameters))
         cancelSeeds();
-    scene_.run = std::make_shared<const PlotRun>(std::move(deterministic));
+    scene_.run = std::move(deterministic);
     scene_.stochastic = std::make_shared<const PlotRun>(std::move(stochastic));
     ++sceneChanges_;
     scene_.accurate.reset();

@@ -64,12 +64,14 @@ public:
     // Plots a run in the view chosen, over the kept runs; file, print and error dialogs go
     // through `dialogs`.
     void showRun(PlotRun run, DialogService& dialogs);
+    // The same for a run held elsewhere too (the main window's series): it is shared, not copied.
+    void showRun(SharedRun run, DialogService& dialogs);
     // Whether the run shown is the Euler run of these inputs, with no stochastic run over it:
     // a Graph of the same inputs keeps the picture, its scale and its description.
     bool showsRun(const ParameterSet& parameters, qint32 steps) const;
     // Plots a stochastic run over the deterministic run of the same parameters, in the view
     // chosen; the kept runs and the accurate solution wait until the next showRun.
-    void showStochasticRun(PlotRun deterministic, PlotRun stochastic, DialogService& dialogs);
+    void showStochasticRun(SharedRun deterministic, PlotRun stochastic, DialogService& dialogs);
     // The plot's text alternative, for a screen reader.
     void describePlot(const QString& description);
     // Shows the window modelessly and brings it to the front.

@@ -207,9 +207,9 @@ void TfFvl::runModel(std::function<void()> then, std::function<void()> failed) {
             // part-way leaves part of its series, which stand for no run.
             if (!run.taken) {
                 run.taken = true;
-                Times = std::move(run.Times);
-                Preys = std::move(run.Preys);
-                Predators = std::move(run.Predators);
+                series_ = std::make_shared<const PlotRun>(
+                    PlotRun{inputs.parameters, inputs.steps, std::move(run.Times),
+                            std::move(run.Preys), std::move(run.Predators)});
                 seriesRun_.reset();
                 if (!run.error)
                     seriesRun_ = inputs;

@@ -6,6 +6,7 @@
 #include "explore_numbers.h"
 #include "field_animation.h"
 #include "integrator.h"
+#include "plot_run.h"
 #include "panel_captions.h"
 #include "parameter_set.h"
 #include "run_inputs.h"
@@ -142,9 +143,12 @@ private:
     ParameterSet parameters_;
     qint32 Steps = 0;
     qint32 TimeInterval = 0;
-    TSimulationValues Times;
-    TSimulationValues Predators;
-    TSimulationValues Preys;
+    // Times, Predators and Preys are held in one run, shared with the graph window that shows
+    // it: a Graph copies none of their samples.
+    SharedRun series_ = std::make_shared<const PlotRun>();
+    const TSimulationValues& Times() const { return series_->Times; }
+    const TSimulationValues& Predators() const { return series_->Predators; }
+    const TSimulationValues& Preys() const { return series_->Preys; }
     // The inputs of the run that Times, Preys and Predators hold, while they hold all of it.
     std::optional<RunInputs> seriesRun_;
     std::vector<QAction*> windowKeys_; // F5, F6, Ctrl+G, F1 and Shift+F1

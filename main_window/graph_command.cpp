@@ -22,7 +22,7 @@ void TfFvl::graphRun(const ParameterSet& parameters, qint32 steps) {
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
     if (stochastic_->isOn()) {
         // Draws once the stochastic run is computed.
-        stochastic_->graph(*graph_, PlotRun{parameters, steps, Times, Preys, Predators});
+        stochastic_->graph(*graph_, series_);
         return;
     }
     // The same inputs again: the picture drawn, its scale and its description stay.
@@ -30,10 +30,10 @@ void TfFvl::graphRun(const ParameterSet& parameters, qint32 steps) {
         graph_->showModeless();
         return;
     }
-    graph_->showRun(PlotRun{parameters, steps, Times, Preys, Predators}, dialogs_);
+    graph_->showRun(series_, dialogs_);
     const QString phasePlane = phasePlaneDescription(parameters);
     graph_->describePlot(plotDescription(parameters.PreyName, parameters.PredatorName,
-                                         parameters.Years, Times, Preys, Predators) +
+                                         parameters.Years, Times(), Preys(), Predators()) +
                          (phasePlane.isEmpty() ? QString() : u' ' + phasePlane));
     graph_->showModeless();
 }

@@ -15,9 +15,7 @@
 
 void TfFvl::FormCreate(QObject*) {
     field_->forgetSprites();
-    Times.clear();
-    Preys.clear();
-    Predators.clear();
+    series_ = std::make_shared<const PlotRun>();
     seriesRun_.reset();
     TimeInterval = 1000;
     mFileSampleClick(mFileSample);

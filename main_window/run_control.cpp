@@ -55,7 +55,7 @@ void TfFvl::btStartClick(QObject*) {
 
 void TfFvl::playRun(const ParameterSet& parameters, QString error) {
     if (error.isEmpty()) {
-        const SpritePlan plan = planSprites(parameters, Preys, Predators);
+        const SpritePlan plan = planSprites(parameters, Preys(), Predators());
         field_->takePlan(plan);
         error = plan.error;
     }
@@ -66,7 +66,7 @@ void TfFvl::playRun(const ParameterSet& parameters, QString error) {
         return;
     }
 
-    field_->play(Preys, Predators, Steps, parameters_.Years);
+    field_->play(Preys(), Predators(), Steps, parameters_.Years);
     tiLV.start();
     runEnded_ = false;
     btStart->setText(caption::stop());
@@ -86,12 +86,15 @@ void TfFvl::playStochasticRun(const ParameterSet& parameters, const StochasticRu
     }
     const auto samples = static_cast<std::ptrdiff_t>(Steps) + 1;
     seriesRun_.reset(); // the series hold no Euler run from here on
-    Times.assign(run.Times.begin(), run.Times.begin() + samples);
-    Preys.assign(run.Preys.begin(), run.Preys.begin() + samples);
-    Predators.assign(run.Predators.begin(), run.Predators.begin() + samples);
+    series_ = std::make_shared<const PlotRun>(
+        PlotRun{parameters,
+                Steps,
+                {run.Times.begin(), run.Times.begin() + samples},
+                {run.Preys.begin(), run.Preys.begin() + samples},
+                {run.Predators.begin(), run.Predators.begin() + samples}});
     playRun(parameters, {});
     if (tiLV.isActive())
-        stochastic_->noteRun(Times, Preys, Predators, parameters_.PreyName,
+        stochastic_->noteRun(Times(), Preys(), Predators(), parameters_.PreyName,
                              parameters_.PredatorName);
 }
 
@@ -123,7 +126,7 @@ void TfFvl::tiBacteriaTimer(QObject*) {
         endRun();
         return;
     }
-    stochastic_->showNote(*shown, Times, parameters_.PreyName, parameters_.PredatorName);
+    stochastic_->showNote(*shown, Times(), parameters_.PreyName, parameters_.PredatorName);
 }
 
 void TfFvl::panelEdited() {

@@ -194,26 +194,26 @@ void StochasticCommands::showNote(std::size_t sample, const TSimulationValues& t
     laStochastic->show();
 }
 
-void StochasticCommands::graph(TfFvlG& graphWindow, const PlotRun& deterministic) {
+void StochasticCommands::graph(TfFvlG& graphWindow, SharedRun deterministic) {
     const quint64 seed = StochasticSeed;
-    withStochasticRun(deterministic.parameters, deterministic.Steps,
-                      [this, &graphWindow, deterministic, seed](const StochasticRun& run) {
-                          if (run.end == StochasticEnd::Cancelled)
-                              return;
-                          if (run.end == StochasticEnd::TooLarge) {
-                              dialogs_.error(tr("Stochastic run"), stochasticEndMessage(run));
-                              return;
-                          }
-                          if (run.end == StochasticEnd::EventBound)
-                              dialogs_.information(tr("Stochastic run"), stochasticEndMessage(run));
-                          const ParameterSet& p = deterministic.parameters;
-                          const PlotRun stochastic{p, static_cast<qint32>(run.Times.size()) - 1,
-                                                   run.Times, run.Preys, run.Predators};
-                          graphWindow.setCaptions(graphTitle(p),
-                                                  parameterLine(p) +
-                                                      tr("   stochastic run, seed %1").arg(seed));
-                          graphWindow.setStochasticSeed(seed);
-                          graphWindow.showStochasticRun(deterministic, stochastic, dialogs_);
-                          graphWindow.showModeless();
-                      });
+    withStochasticRun(
+        deterministic->parameters, deterministic->Steps,
+        [this, &graphWindow, deterministic, seed](const StochasticRun& run) {
+            if (run.end == StochasticEnd::Cancelled)
+                return;
+            if (run.end == StochasticEnd::TooLarge) {
+                dialogs_.error(tr("Stochastic run"), stochasticEndMessage(run));
+                return;
+            }
+            if (run.end == StochasticEnd::EventBound)
+                dialogs_.information(tr("Stochastic run"), stochasticEndMessage(run));
+            const ParameterSet& p = deterministic->parameters;
+            PlotRun stochastic{p, static_cast<qint32>(run.Times.size()) - 1, run.Times, run.Preys,
+                               run.Predators};
+            graphWindow.setCaptions(graphTitle(p),
+                                    parameterLine(p) + tr("   stochastic run, seed %1").arg(seed));
+            graphWindow.setStochasticSeed(seed);
+            graphWindow.showStochasticRun(deterministic, std::move(stochastic), dialogs_);
+            graphWindow.showModeless();
+        });
 }

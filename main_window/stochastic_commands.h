@@ -63,7 +63,7 @@ public:
                  const TSimulationValues& predators, const QString& preyName,
                  const QString& predatorName);
     // Graph: the stochastic run drawn over the deterministic one, in the graph window.
-    void graph(TfFvlG& graphWindow, const PlotRun& deterministic);
+    void graph(TfFvlG& graphWindow, SharedRun deterministic);
     // The note of the run played: its seed, and the species that have died out by the sample
     // shown.
     void showNote(std::size_t sample, const TSimulationValues& times, const QString& preyName,

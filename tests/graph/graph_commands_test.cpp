@@ -2,6 +2,7 @@
 // The graph window's views, kept runs, accurate solution and file commands.
 
 #include "canvas.h"
+#include "inspector.h"
 #include "kept_runs.h"
 #include "phase_plot.h"
 #include "plot.h"
@@ -176,6 +177,8 @@ TEST_F(GraphWindow, RunsAreSharedAndTheSameGraphAgainKeepsThePicture) {
     main->edEndTime->setText("200");
     main->btGraph->click();
     const SharedRun shown = graph->run();
+    // The graph window shows the main window's very samples: a Graph copies none.
+    EXPECT_EQ(shown->Preys.data(), TfFvlInspector{*main}.Preys().data());
     graph->btKeep->click();
     ASSERT_EQ(graph->keptRuns().size(), 1u);
     EXPECT_EQ(graph->keptRuns()[0].get(), shown.get());

@@ -35,14 +35,20 @@ struct TfFvlInspector {
     FVL_FIELD(PredatorLast, field())
     FVL_FIELD(PredatorName, w.parameters_)
     FVL_FIELD(PreyName, w.parameters_)
-    FVL_FIELD(Times, w)
-    FVL_FIELD(Predators, w)
-    FVL_FIELD(Preys, w)
     FVL_FIELD(Run, field())
     FVL_FIELD(StochasticSeed, stochastic())
     FVL_FIELD(StochasticMaxEvents, stochastic())
     FVL_FIELD(laStochastic, stochastic())
 #undef FVL_FIELD
+    const TSimulationValues& Times() {
+        return w.Times();
+    }
+    const TSimulationValues& Predators() {
+        return w.Predators();
+    }
+    const TSimulationValues& Preys() {
+        return w.Preys();
+    }
     // The runs of centuries Start and Graph wait for, computed off the window's thread.
     bool runsComputing() {
         return w.runs_->computing();
