@@ -35,7 +35,8 @@ int click(int argc, char** argv, bool start, const char* years) {
     return dialogs.shown.empty() ? 0 : 1;
 }
 
-int keptThree(int argc, char** argv) {
+// Four Graphs of 2000 years, the first three kept when `keep`.
+int fourGraphs(int argc, char** argv, bool keep) {
     QApplication application(argc, argv);
     RecordingDialogs dialogs;
     TfFvl main(dialogs);
@@ -48,7 +49,8 @@ int keptThree(int argc, char** argv) {
         main.edPrey->setText(QString::fromLatin1(prey));
         main.btGraph->click();
         TfFvlInspector{main}.waitForRuns();
-        graph.acKeep->trigger();
+        if (keep)
+            graph.acKeep->trigger();
     }
     main.edPrey->setText(QStringLiteral("35"));
     main.btGraph->click();
@@ -62,8 +64,8 @@ int keptThree(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "kept") == 0)
-        return keptThree(argc, argv);
+    if (argc == 2 && (std::strcmp(argv[1], "kept") == 0 || std::strcmp(argv[1], "four") == 0))
+        return fourGraphs(argc, argv, std::strcmp(argv[1], "kept") == 0);
     if (argc == 3 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "graph") == 0))
         return click(argc, argv, std::strcmp(argv[1], "start") == 0, argv[2]);
     const std::string self = "/proc/self/exe";
@@ -85,4 +87,11 @@ int main(int argc, char** argv) {
                 "Graph alone  (%ld KiB / %ld KiB; goal at most + 5 MB)\n",
                 static_cast<double>(kept.b.peakKiB - kept.a.peakKiB) / 1024, kept.b.peakKiB,
                 kept.a.peakKiB);
+    // A Graph of new inputs holds the run shown until the new one is in: four Graphs without
+    // keeping hold two runs at their peak. Over that, what the kept runs take.
+    const child::Pair four = child::paired({path, "four"}, {path, "kept"}, 5);
+    std::printf("peak memory of three kept runs under a Graph, 2000 years: + %.1f MiB over four "
+                "Graphs without keeping  (%ld KiB / %ld KiB)\n",
+                static_cast<double>(four.b.peakKiB - four.a.peakKiB) / 1024, four.b.peakKiB,
+                four.a.peakKiB);
 }

@@ -94,7 +94,7 @@ public:
     void setView(PlotView view);
     // The run shown, from the last showRun.
     const SharedRun& run() const { return scene_.run; }
-    std::span<const SharedRun> keptRuns() const { return scene_.kept.runs(); }
+    std::span<const KeptRun> keptRuns() const { return scene_.kept.runs(); }
     void keepRun();
     void clearKeptRuns();
     void setShowAccurate(bool on);

@@ -96,7 +96,7 @@ void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t 
     canvas.setPenStyle(Canvas::PenStyle::Solid);
 }
 
-void KeptRuns::keep(SharedRun run) {
+void KeptRuns::keep(KeptRun run) {
     if (runs_.size() == kMaxKeptRuns)
         runs_.erase(runs_.begin());
     runs_.push_back(std::move(run));
@@ -165,13 +165,12 @@ Canvas::PenStyle keptRunStyle(std::size_t index) {
 }
 
 int drawKeptLegend(Canvas& canvas, const PlotGeometry& g, const ParameterSet& current,
-                   std::span<const SharedRun> kept, PlotView view, const std::vector<bool>& dense) {
+                   std::span<const KeptRun> kept, PlotView view, const std::vector<bool>& dense) {
     int legendLeft = g.GraphWidth;
     const int right = g.GraphWidth - kLegendMargin;
     for (std::size_t k = 0; k < kept.size(); ++k) {
-        const PlotRun& run = *kept[k];
-        const QString label =
-            canvas.elidedText(keptRunLabel(run.parameters, current), kLabelMaxWidth);
+        const ParameterSet& parameters = kept[k].parameters();
+        const QString label = canvas.elidedText(keptRunLabel(parameters, current), kLabelMaxWidth);
         const int textLeft = right - canvas.textWidth(label);
         const int sampleLeft = textLeft - kSampleGap - kSampleLength;
         const int y = 3 + 15 * static_cast<int>(k);
@@ -185,9 +184,9 @@ int drawKeptLegend(Canvas& canvas, const PlotGeometry& g, const ParameterSet& cu
         if (view == PlotView::PhasePlane) {
             sample(clPurple, 7);
         } else {
-            if (run.parameters.Prey0 != 0)
+            if (parameters.Prey0 != 0)
                 sample(clBlue, 4);
-            if (run.parameters.Predator0 != 0)
+            if (parameters.Predator0 != 0)
                 sample(clRed, 10);
         }
         canvas.setPenStyle(Canvas::PenStyle::Solid);
@@ -215,7 +214,7 @@ int drawReferenceLegend(Canvas& canvas, const PlotGeometry& g, std::size_t row) 
 }
 
 void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                   std::span<const SharedRun> kept, const PlotRun* reference,
+                   std::span<const KeptRun> kept, const PlotRun* reference,
                    const core::Observations* observed) {
     const ParameterSet& p = current.parameters;
     if (reference != nullptr && !hasSamples(*reference))
@@ -228,9 +227,9 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
         return;
     }
     double M = plotScaleMaximum(current.Preys, current.Predators);
-    for (const SharedRun& run : kept)
-        if (hasSamples(*run))
-            M = std::max(M, plotScaleMaximum(run->Preys, run->Predators));
+    for (const KeptRun& run : kept)
+        if (run.hasSamples())
+            M = std::max(M, run.scaleMaximum());
     if (reference != nullptr)
         M = std::max(M, plotScaleMaximum(reference->Preys, reference->Predators));
     if (observed != nullptr)
@@ -245,14 +244,14 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
     std::vector<bool> dense(kept.size(), false);
     if (p.Years > 0) {
         for (std::size_t k = 0; k < kept.size(); ++k) {
-            const PlotRun& run = *kept[k];
-            if (!hasSamples(run))
+            const KeptRun& run = kept[k];
+            if (!run.hasSamples())
                 continue;
-            for (const auto& [values, color] :
-                 {std::pair{&run.Preys, clBlue}, std::pair{&run.Predators, clRed}}) {
-                if ((*values)[0] == 0)
+            for (const bool predators : {false, true}) {
+                if (!(predators ? run.startsWithPredators() : run.startsWithPrey()))
                     continue;
-                curves.push_back({k, color, runCurvePoints(g, run, *values, p.Years, M)});
+                curves.push_back(
+                    {k, predators ? clRed : clBlue, run.curvePoints(g, predators, p.Years, M)});
                 if (isDenseStroke(curves.back().points))
                     dense[k] = true;
             }

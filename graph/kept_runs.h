@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "core/observations.h"
+#include "kept_run.h"
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_view.h"
@@ -20,13 +21,13 @@ class KeptRuns {
 public:
     // Keeps a run; with kMaxKeptRuns kept already, the oldest gives way.
     // The run is shared, not copied.
-    void keep(SharedRun run);
+    void keep(KeptRun run);
     void clear() { runs_.clear(); }
     // Oldest first.
-    std::span<const SharedRun> runs() const { return runs_; }
+    std::span<const KeptRun> runs() const { return runs_; }
 
 private:
-    std::vector<SharedRun> runs_;
+    std::vector<KeptRun> runs_;
 };
 
 // One series of a run as the points of a polyline over the plot area: time 0 at XLeft,
@@ -74,7 +75,7 @@ void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t 
 // when empty), and its label. Returns the left edge of the legend, the plot's width when
 // there is none.
 int drawKeptLegend(Canvas& canvas, const PlotGeometry& geometry, const ParameterSet& current,
-                   std::span<const SharedRun> kept, PlotView view,
+                   std::span<const KeptRun> kept, PlotView view,
                    const std::vector<bool>& dense = {});
 
 // The time plot of `current` over the kept runs: their curves paler and dashed under the
@@ -86,7 +87,7 @@ int drawKeptLegend(Canvas& canvas, const PlotGeometry& geometry, const Parameter
 // (observed_marks.h), with their legend entry last, the scale covering them. With no kept run, no
 // reference and no observations this is graphDraw.
 void graphDrawOver(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
-                   std::span<const SharedRun> kept, const PlotRun* reference = nullptr,
+                   std::span<const KeptRun> kept, const PlotRun* reference = nullptr,
                    const core::Observations* observed = nullptr);
 
 // The pen of a reference drawn over a run: thin, dashed and dark grey.

@@ -51,18 +51,6 @@ std::size_t sampleCount(const PlotRun& run) {
                      run.Predators.size()});
 }
 
-// The orbit's pixels in the order of time, each once where the orbit stays in it.
-std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
-                                const PlotRun& run) {
-    std::vector<QPoint> pixels;
-    for (std::size_t i = 0; i < sampleCount(run); ++i) {
-        const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
-        if (pixels.empty() || pixels.back() != p)
-            pixels.push_back(p);
-    }
-    return pixels;
-}
-
 void drawPolyline(Canvas& canvas, const std::vector<QPoint>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         if (i == 0)
@@ -341,7 +329,7 @@ bool hasPhasePlane(const PlotRun& run) {
            run.Predators[0] != 0;
 }
 
-PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept) {
+PhaseScale phaseScale(const PlotRun& current, std::span<const KeptRun> kept) {
     PhaseScale scale;
     scale.N = 0;
     scale.P = 0;
@@ -353,9 +341,11 @@ PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept) {
     };
     if (hasPhasePlane(current))
         cover(current);
-    for (const SharedRun& run : kept)
-        if (hasPhasePlane(*run))
-            cover(*run);
+    for (const KeptRun& run : kept)
+        if (run.hasPhasePlane()) {
+            scale.N = std::max(scale.N, run.extent().highN);
+            scale.P = std::max(scale.P, run.extent().highP);
+        }
     if (const auto e = equilibrium(current.parameters)) {
         scale.N = std::max(scale.N, e->N);
         scale.P = std::max(scale.P, e->P);
@@ -367,7 +357,7 @@ PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept) {
     return scale;
 }
 
-PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const SharedRun> kept,
+PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const KeptRun> kept,
                             const PlotRun* reference) {
     PhaseScale scale = phaseScale(current, kept);
     double lowN = scale.N;
@@ -383,8 +373,14 @@ PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const SharedRun> k
         }
     };
     cover(current);
-    for (const SharedRun& run : kept)
-        cover(*run);
+    for (const KeptRun& run : kept)
+        if (run.hasPhasePlane()) {
+            const KeptRun::Extent& e = run.extent();
+            scale.N = std::max(scale.N, e.highN);
+            scale.P = std::max(scale.P, e.highP);
+            lowN = std::min(lowN, e.lowN);
+            lowP = std::min(lowP, e.lowP);
+        }
     if (reference != nullptr)
         cover(*reference);
     if (const auto e = equilibrium(current.parameters)) {
@@ -408,12 +404,23 @@ PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const SharedRun> k
     return scale;
 }
 
+std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
+                                const PlotRun& run) {
+    std::vector<QPoint> pixels;
+    for (std::size_t i = 0; i < sampleCount(run); ++i) {
+        const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
+        if (pixels.empty() || pixels.back() != p)
+            pixels.push_back(p);
+    }
+    return pixels;
+}
+
 QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, double P) {
     return {g.XLeft + plotPixel((g.XRight - g.XLeft) * ((N - scale.N0) / (scale.N - scale.N0))),
             g.YBottom - plotPixel((g.YBottom - g.YTop) * ((P - scale.P0) / (scale.P - scale.P0)))};
 }
 
-PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> kept,
+PhaseScale phasePlaneScale(const PlotRun& current, std::span<const KeptRun> kept,
                            const PlotRun* reference, bool fitOrbit,
                            const core::Observations* observed) {
     PhaseScale scale = phaseScale(current, kept);
@@ -440,7 +447,7 @@ PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> ke
 }
 
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& current,
-                    std::span<const SharedRun> kept, const PlotRun* reference,
+                    std::span<const KeptRun> kept, const PlotRun* reference,
                     const PhaseExtras& extras) {
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);
     const auto finish = [&] { restoreCanvasDefaults(canvas); };
@@ -469,8 +476,8 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     std::vector<std::vector<QPoint>> keptOrbits(kept.size());
     std::vector<bool> dense(kept.size(), false);
     for (std::size_t k = 0; k < kept.size(); ++k) {
-        if (hasPhasePlane(*kept[k])) {
-            keptOrbits[k] = orbitPixels(g, scale, *kept[k]);
+        if (kept[k].hasPhasePlane()) {
+            keptOrbits[k] = kept[k].orbitPixels(g, scale);
             dense[k] = isDenseStroke(keptOrbits[k]);
         }
     }
@@ -525,7 +532,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
 
     canvas.setPenWidth(2);
     for (std::size_t k = 0; k < kept.size(); ++k)
-        if (hasPhasePlane(*kept[k]))
+        if (kept[k].hasPhasePlane())
             drawKeptStroke(canvas, keptOrbits[k], k, clPurple, dense[k]);
     canvas.setPenColor(clPurple);
     drawPolyline(canvas, orbit);

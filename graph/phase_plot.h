@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 #include "core/observations.h"
+#include "kept_run.h"
 #include "plot.h"
 #include "plot_run.h"
 
@@ -22,16 +23,20 @@ struct PhaseScale {
     double N0 = 0; // the prey at XLeft
     double P0 = 0; // the predators at YBottom
 };
-PhaseScale phaseScale(const PlotRun& current, std::span<const SharedRun> kept);
+PhaseScale phaseScale(const PlotRun& current, std::span<const KeptRun> kept);
 
 // The scale fitted to what it covers ("Fit the orbit"): each axis starts at the smallest value
 // of the runs, the reference and the equilibrium on it, rounded down to a multiple of the tick
 // step of its range (axis_ticks.h), or at 0 where that is not above 0.
-PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const SharedRun> kept,
+PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const KeptRun> kept,
                             const PlotRun* reference);
 
 // The pixel of (N, P) on that scale.
 QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double N, double P);
+
+// The orbit's pixels in the order of time, each once where the orbit stays in it.
+std::vector<QPoint> orbitPixels(const PlotGeometry& geometry, const PhaseScale& scale,
+                                const PlotRun& run);
 
 // The phase plane of `current` over the kept runs that have one: both axes with ticks and
 // labels (axis_ticks.h) and the species names as their titles; the zero-growth lines of both
@@ -55,11 +60,11 @@ struct PhaseExtras {
     const core::Observations* observed = nullptr;
 };
 void phasePlaneDraw(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& current,
-                    std::span<const SharedRun> kept = {}, const PlotRun* reference = nullptr,
+                    std::span<const KeptRun> kept = {}, const PlotRun* reference = nullptr,
                     const PhaseExtras& extras = {});
 
 // The scale phasePlaneDraw draws on: phaseScale covering the reference and the observations
 // too, or with `fitOrbit` fittedPhaseScale.
-PhaseScale phasePlaneScale(const PlotRun& current, std::span<const SharedRun> kept,
+PhaseScale phasePlaneScale(const PlotRun& current, std::span<const KeptRun> kept,
                            const PlotRun* reference, bool fitOrbit = false,
                            const core::Observations* observed = nullptr);

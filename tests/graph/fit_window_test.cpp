@@ -47,7 +47,7 @@ TEST_F(FitWindow, TheFittedRunIsDrawnOverTheRunBeforeAndItsValuesGiveItBack) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !graph->fitRunning(); }, 20000));
     QApplication::processEvents();
     ASSERT_EQ(graph->keptRuns().size(), 1u);
-    EXPECT_EQ(graph->keptRuns()[0]->parameters, before);
+    EXPECT_EQ(graph->keptRuns()[0].parameters(), before);
     const ParameterSet fitted = graph->run()->parameters;
     EXPECT_NE(fitted.PreyGrowthRate, before.PreyGrowthRate);
     EXPECT_NE(fitted.Prey0, before.Prey0);

@@ -32,12 +32,12 @@ protected:
     // The run of the last Graph command.
     SharedRun lastRun() const { return graph->run(); }
 
-    QImage timePlot(const SharedRun& run, std::span<const SharedRun> kept = {}) {
+    QImage timePlot(const SharedRun& run, std::span<const KeptRun> kept = {}) {
         Canvas canvas(1140, 600);
         graphDrawOver(canvas, graph->plotGeometry(), *run, kept);
         return canvas.bitmap();
     }
-    QImage phasePlane(const SharedRun& run, std::span<const SharedRun> kept = {}) {
+    QImage phasePlane(const SharedRun& run, std::span<const KeptRun> kept = {}) {
         Canvas canvas(1140, 600);
         phasePlaneDraw(canvas, graph->plotGeometry(), *run, kept);
         return canvas.bitmap();
@@ -99,7 +99,7 @@ TEST_F(GraphWindow, KeptRunsStayUnderTheNextOnesInBothViewsThreeAtMost) {
     EXPECT_FALSE(graph->btClearKept->isEnabled());
     graph->btKeep->click();
     EXPECT_FALSE(graph->btKeep->isEnabled()); // a run is kept once
-    std::vector<SharedRun> kept{lastRun()};
+    std::vector<KeptRun> kept{lastRun()};
     main->edPrey->setText("40");
     main->btGraph->click();
     EXPECT_TRUE(graph->btKeep->isEnabled());
@@ -114,8 +114,8 @@ TEST_F(GraphWindow, KeptRunsStayUnderTheNextOnesInBothViewsThreeAtMost) {
         main->btGraph->click();
     }
     ASSERT_EQ(graph->keptRuns().size(), 3u);
-    EXPECT_EQ(graph->keptRuns()[0]->parameters.Prey0, 40); // the oldest gave way
-    EXPECT_EQ(graph->keptRuns()[2]->parameters.Prey0, 50);
+    EXPECT_EQ(graph->keptRuns()[0].parameters().Prey0, 40); // the oldest gave way
+    EXPECT_EQ(graph->keptRuns()[2].parameters().Prey0, 50);
     kept.erase(kept.begin());
     EXPECT_EQ(graph->plotBitmap(), phasePlane(lastRun(), kept));
 
@@ -181,7 +181,7 @@ TEST_F(GraphWindow, RunsAreSharedAndTheSameGraphAgainKeepsThePicture) {
     EXPECT_EQ(shown->Preys.data(), TfFvlInspector{*main}.Preys().data());
     graph->btKeep->click();
     ASSERT_EQ(graph->keptRuns().size(), 1u);
-    EXPECT_EQ(graph->keptRuns()[0].get(), shown.get());
+    EXPECT_EQ(graph->keptRuns()[0].exact(), shown.get());
     graph->cbAccurate->click();
     const SharedRun accurate = graph->scene().accurate;
     ASSERT_NE(accurate, nullptr);

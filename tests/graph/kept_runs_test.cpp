@@ -43,8 +43,8 @@ TEST(KeptRuns, KeepThreeAtMostTheOldestGivingWay) {
         kept.keep(std::make_shared<const PlotRun>(PlotRun{p, 0, {0}, {prey}, {5}}));
     }
     ASSERT_EQ(kept.runs().size(), kMaxKeptRuns);
-    EXPECT_EQ(kept.runs()[0]->parameters.Prey0, 20);
-    EXPECT_EQ(kept.runs()[2]->parameters.Prey0, 40);
+    EXPECT_EQ(kept.runs()[0].parameters().Prey0, 20);
+    EXPECT_EQ(kept.runs()[2].parameters().Prey0, 40);
     kept.clear();
     EXPECT_TRUE(kept.runs().empty());
 }
@@ -66,7 +66,7 @@ TEST(KeptRuns, AKeptRunIsDrawnUnderTheNewOneOnAScaleThatCoversBoth) {
     const double M = std::max(SeriesMax(kept->Preys), SeriesMax(kept->Predators));
     ASSERT_GT(M, SeriesMax(current.Preys));
     Canvas canvas(1140, 600);
-    graphDrawOver(canvas, g, current, std::span(&kept, 1));
+    graphDrawOver(canvas, g, current, std::vector<KeptRun>{kept});
 
     const std::vector<Canvas::Op> curves = polylines(canvas);
     ASSERT_EQ(curves.size(), 4u);
@@ -105,7 +105,7 @@ TEST(KeptRuns, AKeptOrbitIsDrawnUnderTheNewOneInThePhasePlane) {
         std::make_shared<const PlotRun>(plotRunOf(withPreyGrowth(kSampleSet, 0.7)));
     const PlotRun current = plotRunOf(kSampleSet);
     Canvas canvas(1140, 600);
-    phasePlaneDraw(canvas, g, current, std::span(&kept, 1));
+    phasePlaneDraw(canvas, g, current, std::vector<KeptRun>{kept});
     const std::vector<Canvas::Op> orbits = polylines(canvas);
     ASSERT_EQ(orbits.size(), 2u);
     EXPECT_EQ(orbits[0].pen.color, paler(clPurple));
@@ -188,7 +188,7 @@ TEST_P(KeptDensity, CenturiesOfCyclesAreDrawnSolidInPalerColoursDecadesDashed) {
     const DenseCase& c = GetParam();
     ParameterSet p = kSampleSet;
     p.Years = c.years;
-    std::vector<SharedRun> kept;
+    std::vector<KeptRun> kept;
     for (const double a : {0.6, 0.65, 0.7})
         kept.push_back(std::make_shared<const PlotRun>(plotRunOf(withPreyGrowth(p, a))));
     const PlotRun current = plotRunOf(p);
