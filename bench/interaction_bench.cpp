@@ -13,6 +13,7 @@
 #include "recording_dialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -89,7 +90,8 @@ void BM_SwitchView(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchView)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
-// The first switch to the phase plane after a Graph of a new run, with `range 1` kept runs.
+// The first switch to the phase plane after a Graph of a new run, with `range 1` kept runs, at
+// once or `range 2` milliseconds after the run is shown.
 void BM_FirstSwitchToPhasePlane(benchmark::State& state) {
     Windows w(static_cast<qint32>(state.range(0)));
     w.keep(static_cast<int>(state.range(1)));
@@ -99,16 +101,25 @@ void BM_FirstSwitchToPhasePlane(benchmark::State& state) {
         w.graph.rbTimePlot->click();
         w.main.edPrey->setText(QString::number(30 + (++round % 2)));
         w.graphClick();
+        // The hand going from Graph to the phase plane's button, the window answering meanwhile.
+        QElapsedTimer hand;
+        hand.start();
+        while (hand.elapsed() < state.range(2))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.ResumeTiming();
         w.graph.rbPhasePlane->click();
         QCoreApplication::processEvents();
     }
     state.SetLabel(std::to_string(state.range(0)) + " years, " + std::to_string(state.range(1)) +
-                   " kept");
+                   " kept, switched " + std::to_string(state.range(2)) + " ms after the run");
 }
+// Each round computes a new run untimed: a fixed number of rounds.
 BENCHMARK(BM_FirstSwitchToPhasePlane)
-    ->Args({2000, 0})
-    ->Args({2000, 1})
+    ->Args({2000, 0, 0})
+    ->Args({2000, 1, 0})
+    ->Args({2000, 0, 300})
+    ->Args({2000, 1, 300})
+    ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
 
 // One step of resizing the graph window, the picture drawn at its new scale.

@@ -3,6 +3,8 @@
 
 #include "canvas.h"
 #include "integrator.h"
+#include "kept_runs.h"
+#include "phase_plot.h"
 #include "plot.h"
 #include "png_file.h"
 
@@ -47,6 +49,31 @@ BENCHMARK(BM_DrawPlot)
     ->Args({2000, 10})
     ->Args({2000, 8})
     ->Unit(benchmark::kMillisecond);
+
+// The phase plane of a 2000-year run over `range 0` kept runs of 2000 years, at scale 0.8.
+void BM_DrawPhasePlane(benchmark::State& state) {
+    const auto plotRun = [](double prey) {
+        PlotRun r{{}, 2000 * 240, {}, {}, {}};
+        r.parameters.Years = 2000;
+        r.parameters.Prey0 = prey;
+        r.parameters.Predator0 = 5;
+        RunModel(false, prey, 5, 0, 0.55, 0.026, 0.84, 0.028, 0, r.Steps, 2000, r.Times, r.Preys,
+                 r.Predators);
+        return std::make_shared<const PlotRun>(std::move(r));
+    };
+    const SharedRun current = plotRun(35);
+    std::vector<KeptRun> kept;
+    for (int k = 0; k < state.range(0); ++k)
+        kept.emplace_back(plotRun(40 + 5 * k));
+    const PlotGeometry g = plotGeometryFor(1140, 600);
+    for (auto _ : state) {
+        Canvas canvas(g.GraphWidth, g.GraphHeight);
+        phasePlaneDraw(canvas, g, *current, kept);
+        benchmark::DoNotOptimize(canvas.render(0.8).constBits());
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " kept");
+}
+BENCHMARK(BM_DrawPhasePlane)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_SavePng(benchmark::State& state) {
     const QImage image = draw(run(static_cast<qint32>(state.range(0))), 1);

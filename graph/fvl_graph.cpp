@@ -69,6 +69,8 @@ struct TfFvlG::SweepJob {
 
 TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);
+    ahead_ = std::make_unique<PictureAhead>(
+        this, [this](PictureAhead::Picture& picture) { tookPictureAhead(picture); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -255,6 +257,7 @@ void TfFvlG::createCsvChoices() {
 }
 
 TfFvlG::~TfFvlG() {
+    ahead_.reset();
     cancelFit();
     cancelSweep();
     cancelSeeds();
@@ -403,6 +406,7 @@ void TfFvlG::showRun(SharedRun run, DialogService& dialogs) {
     runKept_ = false;
     stFit->hide(); // the summary of a fit belongs to the fitted run
     redraw();
+    drawOtherViewAhead();
 }
 
 bool TfFvlG::showsRun(const ParameterSet& parameters, qint32 steps) const {
@@ -492,6 +496,7 @@ void TfFvlG::showStochasticRun(SharedRun deterministic, PlotRun stochastic,
     reference_.reset();
     runKept_ = false;
     redraw();
+    drawOtherViewAhead();
 }
 
 void TfFvlG::redraw() {
@@ -704,14 +709,28 @@ void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& d
         showPicture();
 }
 
+namespace {
+
+// A picture drawn ahead is known by its view and the count of the scene's changes it shows.
+quint64 aheadTag(PlotView view, quint64 changes) {
+    return changes << 3 | static_cast<quint64>(view);
+}
+
+} // namespace
+
 void TfFvlG::drawScene() {
     const PlotView view = shownView();
     if (drawn_ && drawn_->first == view && drawn_->second == sceneChanges_)
         return;
     const bool keep = drawn_ && drawn_->second == sceneChanges_;
     std::optional<KeptPicture> taken;
-    if (otherView_ && otherView_->view == view && otherView_->changes == sceneChanges_)
+    if (otherView_ && otherView_->view == view && otherView_->changes == sceneChanges_) {
         taken = std::move(otherView_);
+    } else if (auto ahead = ahead_->take(aheadTag(view, sceneChanges_))) {
+        QPixmap pixmap = QPixmap::fromImage(std::move(ahead->image));
+        pixmap.setDevicePixelRatio(devicePixelRatioF());
+        taken = KeptPicture{view, sceneChanges_, std::move(ahead->canvas), pixmap, ahead->scale};
+    }
     otherView_.reset();
     if (keep) {
         otherView_ = KeptPicture{drawn_->first, sceneChanges_, std::move(*canvas_), shownPicture_,
@@ -732,6 +751,46 @@ void TfFvlG::drawScene() {
         imGraph->setPixmap(shownPicture_);
         showPicture();
     }
+}
+
+void TfFvlG::drawOtherViewAhead() {
+    const PlotView shown = shownView();
+    if (!scene_.run || (shown != PlotView::Time && shown != PlotView::PhasePlane))
+        return;
+    // What the time plot and the phase plane draw, without the sweep and the seeds.
+    PlotScene other;
+    other.view = shown == PlotView::Time ? PlotView::PhasePlane : PlotView::Time;
+    other.run = scene_.run;
+    other.stochastic = scene_.stochastic;
+    other.kept = scene_.kept;
+    other.accurate = scene_.accurate;
+    other.fitOrbit = scene_.fitOrbit;
+    other.directionField = scene_.directionField;
+    other.clicked = scene_.clicked;
+    other.observed = scene_.observed;
+    if (::shownView(other) != other.view)
+        return;
+    const PlotGeometry g = plotGeometry();
+    const QSize size = GraphBitmap.size();
+    ahead_->request(
+        aheadTag(other.view, sceneChanges_),
+        [other = std::move(other), g, size] {
+            Canvas canvas(size.width(), size.height());
+            drawPlotScene(canvas, g, other);
+            return canvas;
+        },
+        plotScale() * devicePixelRatioF());
+}
+
+void TfFvlG::tookPictureAhead(PictureAhead::Picture& picture) {
+    const auto view = static_cast<PlotView>(picture.tag & 7);
+    const quint64 changes = picture.tag >> 3;
+    if (changes != sceneChanges_ || (drawn_ && *drawn_ == std::pair{view, changes}) ||
+        (otherView_ && otherView_->view == view && otherView_->changes == changes))
+        return;
+    QPixmap pixmap = QPixmap::fromImage(std::move(picture.image));
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
+    otherView_ = KeptPicture{view, changes, std::move(picture.canvas), pixmap, picture.scale};
 }
 
 void TfFvlG::describePlot(const QString& description) {

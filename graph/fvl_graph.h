@@ -6,6 +6,7 @@
 #include "core/sweep.h"
 #include "explore_numbers.h"
 #include "graph_choices.h"
+#include "picture_ahead.h"
 #include "plot.h"
 #include "plot_run.h"
 #include "plot_scene.h"
@@ -92,6 +93,11 @@ public:
     PlotView view() const { return scene_.view; }
     PlotView shownView() const { return ::shownView(scene_); }
     void setView(PlotView view);
+    // Whether the picture of `view` for the scene as it is now is at hand: kept from a switch of
+    // views, or drawn ahead of one.
+    bool pictureAtHand(PlotView view) const {
+        return otherView_ && otherView_->view == view && otherView_->changes == sceneChanges_;
+    }
     // The run shown, from the last showRun.
     const SharedRun& run() const { return scene_.run; }
     std::span<const KeptRun> keptRuns() const { return scene_.kept.runs(); }
@@ -217,6 +223,11 @@ private:
     // Draws the scene in the view shown, or takes the picture kept from that view when the
     // scene has not changed since (a switch of views and back).
     void drawScene();
+    // After a new run is drawn, the other view of it (the phase plane of the time plot, or the
+    // time plot of the phase plane) is drawn off the window's thread, so that the first switch
+    // to it shows it at once; tookPictureAhead keeps it while the scene is as it was.
+    void drawOtherViewAhead();
+    void tookPictureAhead(PictureAhead::Picture& picture);
     void updateControls();
     void updateSaveCommands();
     const ReferenceSolution* reference();
@@ -296,6 +307,8 @@ private:
         double scale;
     };
     std::optional<KeptPicture> otherView_;
+    // Draws the other view ahead; goes first when the window goes, with the scene intact.
+    std::unique_ptr<PictureAhead> ahead_;
 
     // The layout at the designed window size, in logical pixels: the plot takes what the
     // window grows by, Close keeps its distance from the bottom right corner.

@@ -242,6 +242,34 @@ TEST_F(GraphWindow, ASwitchBackShowsThePictureOfTheSceneAsItIsNow) {
     }
 }
 
+// A new run's other view is drawn off the window's thread while the run is looked at: the
+// switch to it shows what drawing it then would show, at the screen's scale, with the kept run.
+TEST_F(GraphWindow, TheOtherViewOfANewRunIsDrawnAheadAsTheSwitchWouldDrawIt) {
+    const auto fresh = [this](PlotView view) {
+        Canvas canvas(1140, 600);
+        PlotScene scene = graph->scene();
+        scene.view = view;
+        drawPlotScene(canvas, graph->plotGeometry(), scene);
+        return std::pair{canvas.bitmap(),
+                         canvas.render(graph->plotScale() * graph->devicePixelRatioF())};
+    };
+    main->edEndTime->setText("200");
+    main->btGraph->click();
+    graph->btKeep->click();
+    for (const auto& [prey, view] :
+         {std::pair{"40", PlotView::PhasePlane}, std::pair{"45", PlotView::Time}}) {
+        main->edPrey->setText(prey);
+        main->btGraph->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return graph->pictureAtHand(view); }, 10000)) << prey;
+        (view == PlotView::Time ? graph->rbTimePlot : graph->rbPhasePlane)->click();
+        const auto [bitmap, picture] = fresh(view);
+        EXPECT_EQ(graph->plotBitmap(), bitmap) << prey;
+        EXPECT_TRUE(graph->imGraph->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                    picture)
+            << prey;
+    }
+}
+
 TEST_F(GraphWindow, PlotsAreSavedAsPngAtOneAndTwiceAndAsSvg) {
     main->btGraph->click();
     saveAs(graph->acSavePng, path("plot.png"));
