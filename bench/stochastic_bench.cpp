@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -62,16 +63,11 @@ Lean lean(const core::Parameters& p, std::int32_t steps, std::uint64_t seed) {
     return run;
 }
 
-template <typename F> double best(int rounds, F&& f) {
-    double shortest = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        shortest = std::min(
-            shortest,
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return shortest;
+// The seconds f takes.
+template <typename F> double seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -88,23 +84,46 @@ int main() {
     p.years = 20;
     const std::int32_t steps = 20 * 240;
     bool same = true;
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         const core::StochasticRun a = core::runStochastic(p, steps, seed);
         const Lean b = lean(p, steps, seed);
         same = same && a.events == b.events && a.Preys == b.preys && a.Predators == b.predators &&
                a.Times == b.times;
     }
+    // Rounds of one run each, back to back, the one or the other first in turn, so that both
+    // meet the same load of a shared machine: the best of each over the rounds, and the
+    // median of each round's ratio.
+    constexpr int kRounds = 61;
     double program = 1e300, floor = 1e300;
     std::int64_t events = 0;
-    for (int round = 0; round < 15; ++round) {
-        program =
-            std::min(program, best(1, [&] { events = core::runStochastic(p, steps, 1).events; }));
-        floor = std::min(floor, best(1, [&] { lean(p, steps, 1); }));
+    volatile std::int64_t leanEvents = 0; // the lean run's result, used
+    const auto timeProgram = [&] {
+        return seconds([&] { events = core::runStochastic(p, steps, 1).events; });
+    };
+    const auto timeLean = [&] { return seconds([&] { leanEvents = lean(p, steps, 1).events; }); };
+    timeProgram();
+    timeLean();
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        double a = 0, b = 0;
+        if (round % 2 == 0) {
+            a = timeProgram();
+            b = timeLean();
+        } else {
+            b = timeLean();
+            a = timeProgram();
+        }
+        program = std::min(program, a);
+        floor = std::min(floor, b);
+        ratios.push_back(a / b);
     }
-    std::printf("stochastic run / lean direct method: %.3f  (%.2f ms / %.2f ms, %.1f M / %.1f M "
-                "events a second; goal at most 1.05)%s\n",
-                program / floor, program * 1e3, floor * 1e3,
+    std::nth_element(ratios.begin(), ratios.begin() + kRounds / 2, ratios.end());
+    std::printf("stochastic run / lean direct method: %.3f  (%.2f ms / %.2f ms, best of %d; "
+                "median of the rounds' ratios %.3f; %.1f M / %.1f M events a second; goal at "
+                "most 1.05)%s\n",
+                program / floor, program * 1e3, floor * 1e3, kRounds, ratios[kRounds / 2],
                 static_cast<double>(events) / program / 1e6,
-                static_cast<double>(events) / floor / 1e6, same ? "" : "  THE RUNS DIFFER");
-    return same ? 0 : 1;
+                static_cast<double>(events) / floor / 1e6,
+                same && events == leanEvents ? "" : "  THE RUNS DIFFER");
+    return same && events == leanEvents ? 0 : 1;
 }
