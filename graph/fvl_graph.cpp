@@ -71,6 +71,8 @@ TfFvlG::TfFvlG(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);
     ahead_ = std::make_unique<PictureAhead>(
         this, [this](PictureAhead::Picture& picture) { tookPictureAhead(picture); });
+    resized_ = std::make_unique<PictureAhead>(
+        this, [this](PictureAhead::Picture& picture) { tookResizedPicture(picture); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -258,6 +260,7 @@ void TfFvlG::createCsvChoices() {
 
 TfFvlG::~TfFvlG() {
     ahead_.reset();
+    resized_.reset();
     cancelFit();
     cancelSweep();
     cancelSeeds();
@@ -703,6 +706,7 @@ void TfFvlG::setCaptions(const QString& title, const QString& parameterLine) {
 
 void TfFvlG::drawPlot(const std::function<void(Canvas&, const PlotGeometry&)>& draw) {
     draw(*canvas_, plotGeometry());
+    ++canvasChanges_;
     drawn_.reset();
     shownScale_ = 0;
     if (isVisible())
@@ -744,8 +748,10 @@ void TfFvlG::drawScene() {
         return;
     }
     *canvas_ = std::move(taken->canvas);
+    ++canvasChanges_;
     shownPicture_ = taken->picture;
     shownScale_ = taken->scale;
+    stretchedShown_ = false;
     drawn_.emplace(view, sceneChanges_);
     if (isVisible()) {
         imGraph->setPixmap(shownPicture_);
@@ -894,23 +900,67 @@ void TfFvlG::resizeEvent(QResizeEvent* event) {
         control->move(laidOut + QPoint(0, growth.height()));
     placeExploreToggle();
     if (isVisible())
-        showPicture();
+        showPicture(true);
 }
 
 // The picture is drawn at the resolution of the screen, not stretched from the bitmap.
-void TfFvlG::showPicture() {
+namespace {
+
+// The picture of a run longer than this is rendered off the window's thread while the window is
+// resized: at 240 samples a year, 200 years, whose picture renders in a few milliseconds, where
+// one of 2000 years with kept runs takes tens.
+constexpr qint32 kStepsRenderedAtOnce = 200 * 240;
+
+} // namespace
+
+void TfFvlG::showPicture(bool resizing) {
     const double ratio = devicePixelRatioF();
     const double scale = plotScale() * ratio;
-    if (scale == shownScale_)
+    if (scale == shownScale_) {
+        if (stretchedShown_)
+            setShownPicture(shownPicture_);
         return;
+    }
+    const PlotView view = shownView();
+    const bool slow = scene_.run && scene_.run->Steps > kStepsRenderedAtOnce &&
+                      (view == PlotView::Time || view == PlotView::PhasePlane);
+    if (resizing && slow && !shownPicture_.isNull()) {
+        const QSize size(static_cast<int>(std::ceil(canvas_->width() * scale)),
+                         static_cast<int>(std::ceil(canvas_->height() * scale)));
+        QPixmap stretched =
+            shownPicture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        stretched.setDevicePixelRatio(ratio);
+        const QPixmap sharp = shownPicture_;
+        setShownPicture(stretched);
+        shownPicture_ = sharp;
+        stretchedShown_ = true;
+        resized_->request(
+            canvasChanges_, [canvas = *canvas_] { return canvas; }, scale);
+        return;
+    }
     QPixmap picture = QPixmap::fromImage(canvas_->render(scale));
     picture.setDevicePixelRatio(ratio);
+    setShownPicture(picture);
+    shownScale_ = scale;
+}
+
+void TfFvlG::setShownPicture(QPixmap picture) {
     imGraph->setPixmap(picture);
     shownPicture_ = picture;
+    stretchedShown_ = false;
     // The image shows the whole picture, its last pixels included.
     const QSizeF shown = picture.deviceIndependentSize();
     imGraph->resize(static_cast<int>(std::ceil(shown.width() - 1e-9)),
                     static_cast<int>(std::ceil(shown.height() - 1e-9)));
-    shownScale_ = scale;
     placeFitOrbit();
+}
+
+void TfFvlG::tookResizedPicture(PictureAhead::Picture& picture) {
+    const double ratio = devicePixelRatioF();
+    if (picture.tag != canvasChanges_ || picture.scale != plotScale() * ratio)
+        return;
+    QPixmap pixmap = QPixmap::fromImage(std::move(picture.image));
+    pixmap.setDevicePixelRatio(ratio);
+    setShownPicture(pixmap);
+    shownScale_ = picture.scale;
 }

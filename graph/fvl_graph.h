@@ -98,6 +98,9 @@ public:
     bool pictureAtHand(PlotView view) const {
         return otherView_ && otherView_->view == view && otherView_->changes == sceneChanges_;
     }
+    // Whether the picture shown is the last one stretched while the window is resized, its sharp
+    // picture still being rendered.
+    bool pictureStretched() const { return stretchedShown_; }
     // The run shown, from the last showRun.
     const SharedRun& run() const { return scene_.run; }
     std::span<const KeptRun> keptRuns() const { return scene_.kept.runs(); }
@@ -214,7 +217,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showPicture();
+    // Shows the canvas at the screen's scale. While the window is resized, the picture of a run
+    // of centuries follows at once, stretched, and is sharp as soon as it is rendered off the
+    // window's thread (tookResizedPicture).
+    void showPicture(bool resizing = false);
+    void tookResizedPicture(PictureAhead::Picture& picture);
+    void setShownPicture(QPixmap picture);
     void fitBottomRow();
     void placeFitOrbit();
     void createCommands();
@@ -309,6 +317,11 @@ private:
     std::optional<KeptPicture> otherView_;
     // Draws the other view ahead; goes first when the window goes, with the scene intact.
     std::unique_ptr<PictureAhead> ahead_;
+    // Renders the canvas at a new scale while the window is resized.
+    std::unique_ptr<PictureAhead> resized_;
+    // Counts the drawings put on canvas_: a picture rendered of an earlier one is out of date.
+    quint64 canvasChanges_ = 0;
+    bool stretchedShown_ = false; // the picture shown is shownPicture_ stretched to a new size
 
     // The layout at the designed window size, in logical pixels: the plot takes what the
     // window grows by, Close keeps its distance from the bottom right corner.

@@ -71,6 +71,26 @@ QImage plotAt(TfFvlInspector& state, const PlotGeometry& g, double scale) {
     return canvas.render(scale);
 }
 
+// A picture of centuries is slow to render: while the window is resized it follows at once,
+// stretched, and is sharp again, as the window's size asks, once rendered off its thread.
+TEST_F(Graph, APictureOfCenturiesFollowsAResizeAtOnceAndIsSharpSoonAfter) {
+    main->edEndTime->setText("2000");
+    main->btGraph->click();
+    state.waitForRuns();
+    const double ratio = graph->devicePixelRatioF();
+    const QSize size = graph->size();
+    for (const QSize growth : {QSize(40, 20), QSize(120, 60), QSize(456, 240), QSize(0, 0)}) {
+        graph->resize(size + growth);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !graph->pictureStretched(); }, 10000));
+        const QImage expected = plotAt(state, graph->plotGeometry(), graph->plotScale() * ratio);
+        const QPixmap picture = graph->imGraph->pixmap();
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_TRUE(picture.toImage().convertToFormat(QImage::Format_RGB32) == expected)
+            << growth.width();
+        EXPECT_EQ(graph->imGraph->width(), std::ceil(expected.width() / ratio - 1e-9));
+    }
+}
+
 TEST_F(Graph, ThePlotGrowsWithTheWindowSharpAndInProportion) {
     EXPECT_TRUE(graph->windowFlags() & Qt::WindowMaximizeButtonHint);
     main->btGraph->click();
