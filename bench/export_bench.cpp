@@ -27,6 +27,14 @@ int main() {
                     "%.2f)\n",
                     c.years, p.ratio, p.b.seconds * 1e3, p.a.seconds * 1e3, c.goal);
     }
+    // The picture against the least a process that draws it does: start a QGuiApplication and
+    // draw one text into an image of the plot's size.
+    const child::Pair picture = child::paired(
+        {QT_FLOOR, "picture"},
+        {FAUVELIN_EXPORT, "--sample", "--years", "20", "--captions", "--png", png}, 41);
+    std::printf("export --png, 20 years / a QGuiApplication drawing one text into a 1140 x 600 "
+                "image: %.3f  (%.1f ms / %.1f ms; goal at most 1.50)\n",
+                picture.ratio, picture.b.seconds * 1e3, picture.a.seconds * 1e3);
     std::remove(png.c_str());
     const child::Pair text = child::paired(
         {FAUVELIN_EXPORT, "--sample", "--years", "20", "--captions"}, {QT_FLOOR, "text"}, 41);

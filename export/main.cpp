@@ -354,11 +354,9 @@ int checkNames(const ExportRequest& request, int argc, char** argv) {
     return 0;
 }
 
-// One run of the model, with the accurate solution when asked for.
-struct ModelRun {
-    ParameterSet parameters;
-    qint32 steps = 0;
-    TSimulationValues times, preys, predators;
+// One run of the model, as the plots take it (the pictures draw it where it lies), with the
+// accurate solution when asked for.
+struct ModelRun : PlotRun {
     std::optional<ReferenceSolution> reference;
     std::optional<std::vector<core::SweepPoint>> sweep;
     std::optional<core::SeedsResult> seeds;
@@ -387,17 +385,17 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return kRuleFailed;
         }
-        run.steps = stepsForYears(run.parameters.Years);
+        run.Steps = stepsForYears(run.parameters.Years);
         if (request.sweep) {
-            run.sweep = runSweep(*request.sweep, run.parameters, run.steps);
+            run.sweep = runSweep(*request.sweep, run.parameters, run.Steps);
             return 0;
         }
         // The seeds view draws the runs over the deterministic one.
         if (request.seeds && request.view == PlotView::Seeds)
-            RunModel(run.parameters, run.steps, run.times, run.preys, run.predators);
+            RunModel(run.parameters, run.Steps, run.Times, run.Preys, run.Predators);
         if (request.seeds) {
             run.seeds = core::runSeeds({.parameters = modelParameters(run.parameters),
-                                        .Steps = run.steps,
+                                        .Steps = run.Steps,
                                         .firstSeed = *request.stochasticSeed,
                                         .seeds = *request.seeds,
                                         .samplesPerRow = static_cast<int>(request.every)},
@@ -411,23 +409,23 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
         }
         if (request.stochasticSeed) {
             StochasticRun stochastic =
-                runStochastic(run.parameters, run.steps, *request.stochasticSeed);
+                runStochastic(run.parameters, run.Steps, *request.stochasticSeed);
             if (stochastic.end != StochasticEnd::Complete) {
                 std::fprintf(stderr, "%s\n", qPrintable(stochasticEndMessage(stochastic)));
                 return kRunTimeError;
             }
-            run.times = std::move(stochastic.Times);
-            run.preys = std::move(stochastic.Preys);
-            run.predators = std::move(stochastic.Predators);
+            run.Times = std::move(stochastic.Times);
+            run.Preys = std::move(stochastic.Preys);
+            run.Predators = std::move(stochastic.Predators);
         } else {
-            RunModel(run.parameters, run.steps, run.times, run.preys, run.predators);
+            RunModel(run.parameters, run.Steps, run.Times, run.Preys, run.Predators);
         }
         if (request.reference) {
-            run.reference = referenceSolution(run.parameters, run.steps);
+            run.reference = referenceSolution(run.parameters, run.Steps);
             if (run.reference->end != ReferenceEnd::Complete)
                 std::fprintf(stderr, "%s\n",
                              qPrintable(referenceEndMessage(
-                                 run.reference->end, run.times[run.reference->Preys.size() - 1])));
+                                 run.reference->end, run.Times[run.reference->Preys.size() - 1])));
         }
     } catch (const ProgramError& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
@@ -524,8 +522,8 @@ int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson
             if (!pictures) {
                 pictures.emplace();
                 pictureModule->draw(
-                    {run.parameters, run.steps, run.times, run.preys, run.predators, request.view,
-                     request.pngScale, request.output(ExportOutput::Png).has_value(),
+                    {run, request.view, request.pngScale,
+                     request.output(ExportOutput::Png).has_value(),
                      request.output(ExportOutput::Svg).has_value(),
                      run.sweep ? &*run.sweep : nullptr,
                      request.sweep ? request.sweep->parameter : core::SweptParameter{},
@@ -558,7 +556,7 @@ int writeOutputs(const ExportRequest& request, const ModelRun& run, const Lesson
                 break;
             }
             status = writeOutput(to, [&](QIODevice& out) {
-                return writeRunCsv(out, run.times, run.preys, run.predators, request.every,
+                return writeRunCsv(out, run.Times, run.Preys, run.Predators, request.every,
                                    columns);
             });
             break;

@@ -21,12 +21,13 @@ void draw(const PictureRequest& r, Pictures& pictures) {
     const PlotGeometry geometry = plotGeometryFor(1140, 600);
     PlotScene scene;
     scene.view = r.view;
-    scene.run = std::make_shared<const PlotRun>(
-        PlotRun{r.parameters, r.steps, r.times, r.preys, r.predators});
+    // The scene lives only while it is drawn: it shows the tool's run where it lies, uncopied
+    // (at 2000 years its series hold 11 MB).
+    scene.run = SharedRun(SharedRun(), &r.run);
     if (r.sweep)
-        scene.sweep = SweepPlot{r.parameters, r.swept, *r.sweep};
+        scene.sweep = SweepPlot{r.run.parameters, r.swept, *r.sweep};
     if (r.seeds)
-        scene.seeds = SeedsPlot{r.parameters, r.firstSeed, *r.seeds};
+        scene.seeds = SeedsPlot{r.run.parameters, r.firstSeed, *r.seeds};
     // The window shows the time plot in place of a phase plane it cannot draw; the tool says so.
     if (shownView(scene) != r.view) {
         pictures.problem = QCoreApplication::translate(
@@ -37,12 +38,13 @@ void draw(const PictureRequest& r, Pictures& pictures) {
     drawPlotScene(plot, geometry, scene);
     std::optional<Canvas> captioned;
     if (r.captions)
-        captioned = captionedPlot(plot, graphTitle(r.parameters), parameterLine(r.parameters));
+        captioned =
+            captionedPlot(plot, graphTitle(r.run.parameters), parameterLine(r.run.parameters));
     Canvas& canvas = captioned ? *captioned : plot;
     if (r.png)
         pictures.png = plotPng(canvas, r.pngScale);
     if (r.svg)
-        pictures.svg = plotSvg(canvas, graphTitle(r.parameters));
+        pictures.svg = plotSvg(canvas, graphTitle(r.run.parameters));
 }
 
 constexpr PictureModule kModule{makeApplication, draw};

@@ -7,8 +7,7 @@
 
 #include "core/many_seeds.h"
 #include "core/sweep.h"
-#include "integrator.h"
-#include "parameter_set.h"
+#include "plot_run.h"
 #include "plot_view.h"
 
 #include "build_id.h"
@@ -25,11 +24,7 @@
 class QCoreApplication;
 
 struct PictureRequest {
-    const ParameterSet& parameters;
-    qint32 steps;
-    const TSimulationValues& times;
-    const TSimulationValues& preys;
-    const TSimulationValues& predators;
+    const PlotRun& run; // the run and the parameters it was made from
     PlotView view;
     int pngScale; // 1 or 2
     bool png, svg;

@@ -23,7 +23,8 @@ void noFlush(png_structp) {}
 void ignoreWarning(png_structp, png_const_charp) {}
 
 // libpng reports an error with a long jump back into this function, so nothing here may need
-// a destructor: the rows (R, G, B[, A] bytes) and the output are made by the caller.
+// a destructor: the rows (R, G, B[, A] bytes, or opaque RGB32 pixels) and the output are made
+// by the caller.
 bool encode(const QImage& rows, QByteArray* bytes) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
     if (png == nullptr)
@@ -49,6 +50,16 @@ bool encode(const QImage& rows, QByteArray* bytes) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, kZlibLevel);
     png_write_info(png, info);
+    // An opaque RGB32 row is read as it lies in memory, its fourth byte dropped: the same file
+    // as from the converted copy, without making one.
+    if (rows.format() == QImage::Format_RGB32) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+#else
+        png_set_filler(png, 0, PNG_FILLER_BEFORE);
+#endif
+    }
     for (int y = 0; y < rows.height(); ++y)
         // libpng filters a copy of the row; the picture is not written to.
         png_write_row(png, const_cast<png_bytep>(rows.constScanLine(y)));
@@ -62,8 +73,11 @@ bool encode(const QImage& rows, QByteArray* bytes) {
 std::optional<QByteArray> pngBytes(const QImage& picture) {
     if (picture.isNull())
         return std::nullopt;
-    const QImage rows = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_RGBA8888
-                                                                          : QImage::Format_RGB888);
+    const QImage rows =
+        picture.format() == QImage::Format_RGB32
+            ? picture
+            : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                                : QImage::Format_RGB888);
     QByteArray bytes;
     bytes.reserve(64 * 1024);
     if (!encode(rows, &bytes))
