@@ -35,9 +35,13 @@ QString described(const QString& sentence, const QString& name, const TSimulatio
     // The year named is the first at which the value reads as it is shown: a run that
     // drifts reaches its highest again and again, a little higher each time.
     const auto shown = [](double v) { return std::fabs(v) < 1e15 ? std::round(v * 10) / 10 : v; };
+    // Two values that read alike lie less than 0.1 apart, give or take a rounding: those 0.2
+    // or more apart are passed over without rounding them (infinities are compared).
     const auto firstShownAs = [&](std::size_t at) {
+        const double value = values[at];
+        const double reads = shown(value);
         for (std::size_t i = 0; i < at; ++i)
-            if (shown(values[i]) == shown(values[at]))
+            if (!(std::fabs(values[i] - value) >= 0.2) && shown(values[i]) == reads)
                 return i;
         return at;
     };
