@@ -6,9 +6,9 @@
 #include "explore_numbers.h"
 #include "field_animation.h"
 #include "integrator.h"
-#include "plot_run.h"
 #include "panel_captions.h"
 #include "parameter_set.h"
+#include "plot_run.h"
 #include "run_inputs.h"
 #include "ui_fvl_main.h"
 
