@@ -103,9 +103,10 @@ void run(const uint8_t* data, size_t size) {
     canvas.bitmap();
 
     // The other view and a kept run: the short run, kept, under itself with its real period.
-    const SharedRun kept = std::make_shared<const PlotRun>(
+    const SharedRun keptRun = std::make_shared<const PlotRun>(
         PlotRun{shortRun, stepsForYears(shortRun.Years), times, preys, predators});
-    phasePlaneDraw(canvas, g, *kept, std::span(&kept, 1));
+    const KeptRun kept(keptRun);
+    phasePlaneDraw(canvas, g, *keptRun, std::span(&kept, 1));
     canvas.bitmap();
     graphDrawOver(canvas, g, PlotRun{parameters, steps, times, preys, predators},
                   std::span(&kept, 1));

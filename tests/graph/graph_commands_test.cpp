@@ -260,7 +260,8 @@ TEST_F(GraphWindow, TheOtherViewOfANewRunIsDrawnAheadAsTheSwitchWouldDrawIt) {
          {std::pair{"40", PlotView::PhasePlane}, std::pair{"45", PlotView::Time}}) {
         main->edPrey->setText(prey);
         main->btGraph->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return graph->pictureAtHand(view); }, 10000)) << prey;
+        const PlotView ahead = view; // a copy for the lambda
+        EXPECT_TRUE(QTest::qWaitFor([&] { return graph->pictureAtHand(ahead); }, 10000)) << prey;
         (view == PlotView::Time ? graph->rbTimePlot : graph->rbPhasePlane)->click();
         const auto [bitmap, picture] = fresh(view);
         EXPECT_EQ(graph->plotBitmap(), bitmap) << prey;
