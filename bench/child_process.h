@@ -28,11 +28,14 @@ struct Run {
 };
 
 // Runs the program with its arguments, standard output and error to /dev/null, under the
-// offscreen platform. Exits the benchmark when the program does not end with status 0. With
-// `signalled`, the program gets a pipe as descriptor 3 and the time until its first byte there
-// is kept as well.
+// offscreen platform (with the screens of a configuration file when QT_QPA_PLATFORM names
+// one, "offscreen:configfile=..."). Exits the benchmark when the program does not end with status
+// 0. With `signalled`, the program gets a pipe as descriptor 3 and the time until its first byte
+// there is kept as well.
 inline Run run(const std::vector<std::string>& command, bool signalled = false) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform == nullptr || std::string(platform).rfind("offscreen", 0) != 0)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));

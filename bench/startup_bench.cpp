@@ -8,7 +8,8 @@
 // The three run in rounds, in an order that turns from round to round, so that a change of
 // the machine's load and the warmth of its caches fall on all of them; each ratio is the
 // median of the rounds' ratios. The settings are read from an empty folder of the benchmark's
-// own, so that a zoom or language another run left behind changes nothing here.
+// own, so that a zoom or language another run left behind changes nothing here, and the
+// screen is a desktop's, 1920 x 1080 at 96 dpi, on which the design needs no shrinking.
 // Usage: bench_startup [rounds]   (61 when not given)
 
 #include "child_process.h"
@@ -36,6 +37,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     setenv("XDG_CONFIG_HOME", folder, 1);
+    const std::string screens = std::string(folder) + "/screens.json";
+    if (FILE* file = std::fopen(screens.c_str(), "w")) {
+        std::fputs("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+                   "\"height\": 1080, \"logicalDpi\": 96}]}\n",
+                   file);
+        std::fclose(file);
+    }
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
 
     const std::vector<std::string> commands[] = {
         {BENCH_HELLO_WORLD}, {BENCH_PROGRAM_STARTUP}, {BENCH_LAYOUT_STARTUP}};
