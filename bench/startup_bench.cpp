@@ -24,7 +24,7 @@
 namespace {
 
 struct Series {
-    std::vector<double> painted, ended;
+    std::vector<double> painted, ended, processor;
 };
 
 } // namespace
@@ -50,7 +50,8 @@ int main(int argc, char* argv[]) {
         {BENCH_HELLO_WORLD}, {BENCH_PROGRAM_STARTUP}, {BENCH_LAYOUT_STARTUP}};
     constexpr int kHello = 0, kProgram = 1, kLayout = 2;
     Series series[3];
-    std::vector<double> programOverLayout, programOverHello, layoutOverHello, endedOverLayout;
+    std::vector<double> programOverLayout, programOverHello, layoutOverHello, endedOverLayout,
+        processorOverLayout;
     // One round first that counts for nothing: the first start of each reads its files cold.
     for (int round = -1; round < rounds; ++round) {
         child::Run runs[3];
@@ -63,7 +64,10 @@ int main(int argc, char* argv[]) {
         for (int which = 0; which < 3; ++which) {
             series[which].painted.push_back(runs[which].signalSeconds);
             series[which].ended.push_back(runs[which].seconds);
+            series[which].processor.push_back(runs[which].signalCpuSeconds);
         }
+        processorOverLayout.push_back(runs[kProgram].signalCpuSeconds /
+                                      runs[kLayout].signalCpuSeconds);
         programOverLayout.push_back(runs[kProgram].signalSeconds / runs[kLayout].signalSeconds);
         programOverHello.push_back(runs[kProgram].signalSeconds / runs[kHello].signalSeconds);
         layoutOverHello.push_back(runs[kLayout].signalSeconds / runs[kHello].signalSeconds);
@@ -87,4 +91,10 @@ int main(int argc, char* argv[]) {
     std::printf("to the end of the process / the designed layout alone:   %.3f  (%.1f ms / "
                 "%.1f ms)\n",
                 child::median(endedOverLayout), endMs(kProgram), endMs(kLayout));
+    // Less disturbed by the machine's other work than the time that passed, and a sum over
+    // the process's threads: a guide between runs, not the goal.
+    std::printf("processor time to the first paint / the designed layout:  %.3f  (%.1f ms / "
+                "%.1f ms)\n",
+                child::median(processorOverLayout), child::median(series[kProgram].processor) * 1e3,
+                child::median(series[kLayout].processor) * 1e3);
 }
