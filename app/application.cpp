@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "program_icon_pixels.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -34,12 +37,16 @@ void describeProgram() {
     QApplication::setWindowIcon(programIcon());
 }
 
-// The sizes a window's title, task bar and switcher show; every file of an icon is decoded
-// when it is made, and the 256-pixel one cost more than the rest of the main window's making.
+// The sizes a window's title, task bar and switcher show. A window system that shows the icon
+// takes every size of it as the main window is first shown: the pixels come decoded from the
+// build, as a file of the icon would be decoded when it is added (the 16-bit PNG files took
+// longer than the rest of the main window's making beyond its layout).
 QIcon programIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/fauvelin-%1.png").arg(size), QSize(size, size));
+    for (const IconPixels& size : programIconPixels())
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.pixels), size.size,
+                                      size.size, QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 

@@ -1,64 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fauvelin: a predator-prey simulation for teaching population biology.
 
-#include "accessible_windows.h"
-#include "application.h"
-#include "command_line.h"
-#include "dialog_service.h"
-#include "fit_to_screen.h"
-#include "focus_style.h"
-#include "fvl_graph.h"
-#include "fvl_help.h"
-#include "fvl_main.h"
-#include "translations.h"
-#include "window_system.h"
-#include "zoom.h"
-
-#include <QApplication>
-
-TfFvl* fFvl = nullptr;
-TfFvlG* fFvlG = nullptr;
-TfFvlH* fFvlH = nullptr;
+#include "run_program.h"
 
 int main(int argc, char* argv[]) {
-    // Settled before a window can be made: --help, --version and bad usage need no display.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = readCommandLine(arguments);
-    if (line.action != CommandLine::Action::Start) {
-        const QCoreApplication answering(argc, argv);
-        installChosenTranslations();
-        return answerCommandLine(line);
-    }
-
-    dropUnusableScaleFactor();
-    const std::unique_ptr<QApplication> application = openWindowSystem(argc, argv);
-    describeProgram();
-    keepFocusVisible();
-    announceWindowsAsWindows();
-    // Before any window, whose layout takes its texts in the user's language.
-    const QString language = installChosenTranslations();
-    fitDesignToScreen();
-    applyRememberedZoom();
-
-    QtDialogService dialogs;
-    TfFvl mainWindow(dialogs);
-    fFvl = &mainWindow;
-    TfFvlG graphWindow;
-    fFvlG = &graphWindow;
-    TfFvlH helpWindow(HelpFiles::standard(language));
-    fFvlH = &helpWindow;
-    mainWindow.attachWindows(fFvlG, fFvlH);
-    dialogs.setOwner(&mainWindow);
-
-    endProgramWhenClosed(&mainWindow);
-    // A lesson file named on the command line (a file manager passes one) opens at once,
-    // before the window is shown: a lesson that turns on the second week's settings makes the
-    // window taller, and a window manager given a new size before it has framed the window
-    // can move it up by its title bar.
-    if (!line.lesson.isEmpty())
-        mainWindow.openLesson(line.lesson);
-    mainWindow.show();
-    return QApplication::exec();
+    return runProgram(argc, argv);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,16 +24,20 @@ namespace child {
 
 struct Run {
     double seconds = 0;
-    long peakKiB = 0;         // largest resident set
-    double signalSeconds = 0; // until the program wrote to descriptor 3, when it was asked to
+    long peakKiB = 0;            // largest resident set
+    double signalSeconds = 0;    // until the program wrote to descriptor 3, when it was asked to
+    double signalCpuSeconds = 0; // the processor time it reported there, 0 when it did not
 };
 
 // Runs the program with its arguments, standard output and error to /dev/null, under the
-// offscreen platform. Exits the benchmark when the program does not end with status 0. With
-// `signalled`, the program gets a pipe as descriptor 3 and the time until its first byte there
-// is kept as well.
+// offscreen platform (with the screens of a configuration file when QT_QPA_PLATFORM names
+// one, "offscreen:configfile=..."). Exits the benchmark when the program does not end with status
+// 0. With `signalled`, the program gets a pipe as descriptor 3 and the time until its first byte
+// there is kept as well.
 inline Run run(const std::vector<std::string>& command, bool signalled = false) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform == nullptr || std::string(platform).rfind("offscreen", 0) != 0)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -56,17 +61,29 @@ inline Run run(const std::vector<std::string>& command, bool signalled = false) 
         std::exit(1);
     }
     double signalSeconds = 0;
+    double signalCpuSeconds = 0;
     if (signalled) {
         close(pipeEnds[1]);
         char byte = 0;
         const ssize_t got = read(pipeEnds[0], &byte, 1);
         signalSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        close(pipeEnds[0]);
         if (got != 1) {
             std::fprintf(stderr, "%s ended without telling\n", argv[0]);
             std::exit(1);
         }
+        std::int64_t nanoseconds = 0;
+        std::size_t have = 0;
+        auto* into = reinterpret_cast<char*>(&nanoseconds);
+        while (have < sizeof nanoseconds) {
+            const ssize_t more = read(pipeEnds[0], into + have, sizeof nanoseconds - have);
+            if (more <= 0)
+                break;
+            have += static_cast<std::size_t>(more);
+        }
+        if (have == sizeof nanoseconds)
+            signalCpuSeconds = static_cast<double>(nanoseconds) * 1e-9;
+        close(pipeEnds[0]);
     }
     int status = 0;
     rusage usage{};
@@ -77,7 +94,8 @@ inline Run run(const std::vector<std::string>& command, bool signalled = false) 
         std::fprintf(stderr, "%s ended with status %d\n", argv[0], status);
         std::exit(1);
     }
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss, signalSeconds};
+    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss, signalSeconds,
+            signalCpuSeconds};
 }
 
 inline double median(std::vector<double> values) {

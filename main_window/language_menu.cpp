@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,13 +48,19 @@ LanguageMenu::LanguageMenu(QWidget* window, QMenu* settings, DialogService& dial
     QSet<QChar> taken = {mnemonicOf(system->text()), mnemonicOf(numbers_->text())};
     items_ << system;
     menu_->addSeparator();
-    QStringList codes = languages::shipped();
-    codes << QStringLiteral("en");
-    std::sort(codes.begin(), codes.end(), [](const QString& a, const QString& b) {
-        return languages::ownName(a).localeAwareCompare(languages::ownName(b)) < 0;
-    });
-    for (const QString& code : codes)
-        items_ << menu_->addAction(withMnemonic(languages::ownName(code), taken));
+    // Each language's own name is read from its catalogue once.
+    QStringList shipped = languages::shipped();
+    shipped << QStringLiteral("en");
+    std::vector<std::pair<QString, QString>> named; // its own name, its code
+    for (const QString& code : shipped)
+        named.emplace_back(languages::ownName(code), code);
+    std::sort(named.begin(), named.end(),
+              [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });
+    QStringList codes;
+    for (const auto& [name, code] : named) {
+        codes << code;
+        items_ << menu_->addAction(withMnemonic(name, taken));
+    }
     for (qsizetype i = 0; i < items_.size(); ++i) {
         QAction* item = items_[i];
         const QString code = i == 0 ? QString() : codes[i - 1];

@@ -52,20 +52,20 @@ void PanelCaptions::fit(QLabel* label) {
         return QFontMetrics(font).horizontalAdvance(label->text()) + 2 * label->margin() + 1;
     };
     int left = designedLeft;
-    if (const int wanted = widthAt(size); designedLeft + wanted > room) {
+    // The caption at its designed height is measured once: it decides the room on the left and
+    // is the first size tried.
+    const int designedWidth = widthAt(size);
+    if (designedLeft + designedWidth > room) {
         const int gap = std::max(room - designedRight, 0);
         int leftmost = 0;
         for (const QWidget* other : controls)
             if (sameRow(other) && other->x() + other->width() <= designedLeft)
                 leftmost = std::max(leftmost, other->x() + other->width() + gap);
-        left = std::max(leftmost, std::min(designedLeft, designedRight - wanted));
+        left = std::max(leftmost, std::min(designedLeft, designedRight - designedWidth));
     }
-    int wanted = 0;
-    for (; size > 0; --size) {
-        wanted = widthAt(size);
-        if (left + wanted <= room || size <= kSmallestFontPixels)
-            break;
-    }
+    int wanted = size > 0 ? designedWidth : 0;
+    while (size > kSmallestFontPixels && left + wanted > room)
+        wanted = widthAt(--size);
     label->setFont(font);
     label->setGeometry(left, label->y(), std::min(wanted, room - left), label->height());
 }

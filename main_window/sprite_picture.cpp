@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,36 +16,45 @@ constexpr double kOpaqueEnough = 0.9;
 
 struct Grid {
     int width, height;
+    std::size_t size() const { return static_cast<std::size_t>(width) * height; }
     std::size_t at(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
-    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
+// The grey of every pixel, row by row.
+std::vector<int> greys(const QImage& image, const Grid& grid) {
+    std::vector<int> grey(grid.size());
+    for (int y = 0; y < grid.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < grid.width; ++x)
+            grey[grid.at(x, y)] = qGray(line[x]);
+    }
+    return grey;
+}
+
 // The animal's colour: the mean grey of the pixels closer to the darkest one than to white.
-double inkGrey(const QImage& image) {
+double inkGrey(const std::vector<int>& grey) {
     int darkest = 255;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    for (const int g : grey)
+        darkest = std::min(darkest, g);
     double sum = 0;
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (const int grey = qGray(image.pixel(x, y)); 2 * grey < darkest + 255) {
-                sum += grey;
-                ++count;
-            }
+    for (const int g : grey)
+        if (2 * g < darkest + 255) {
+            sum += g;
+            ++count;
+        }
     return count > 0 ? sum / count : 0;
 }
 
 // The pixels lighter than halfway between the animal and white that the border reaches.
-std::vector<bool> surround(const QImage& image, const Grid& grid, double ink) {
-    std::vector<bool> reached(static_cast<std::size_t>(grid.width) * grid.height, false);
-    std::vector<QPoint> pending;
+std::vector<std::uint8_t> surround(const std::vector<int>& grey, const Grid& grid, double ink) {
+    std::vector<std::uint8_t> reached(grid.size(), 0);
+    std::vector<std::pair<int, int>> pending;
     const auto visit = [&](int x, int y) {
-        if (!grid.inside(x, y) || reached[grid.at(x, y)] ||
-            2 * qGray(image.pixel(x, y)) < ink + 255)
+        const std::size_t i = grid.at(x, y);
+        if (reached[i] || 2 * grey[i] < ink + 255)
             return;
-        reached[grid.at(x, y)] = true;
+        reached[i] = 1;
         pending.emplace_back(x, y);
     };
     for (int x = 0; x < grid.width; ++x) {
@@ -55,14 +66,35 @@ std::vector<bool> surround(const QImage& image, const Grid& grid, double ink) {
         visit(grid.width - 1, y);
     }
     while (!pending.empty()) {
-        const QPoint p = pending.back();
+        const auto [x, y] = pending.back();
         pending.pop_back();
-        visit(p.x() + 1, p.y());
-        visit(p.x() - 1, p.y());
-        visit(p.x(), p.y() + 1);
-        visit(p.x(), p.y() - 1);
+        if (x + 1 < grid.width)
+            visit(x + 1, y);
+        if (x > 0)
+            visit(x - 1, y);
+        if (y + 1 < grid.height)
+            visit(x, y + 1);
+        if (y > 0)
+            visit(x, y - 1);
     }
     return reached;
+}
+
+// The pixels of `marked` and their eight neighbours.
+std::vector<std::uint8_t> grown(const std::vector<std::uint8_t>& marked, const Grid& grid) {
+    std::vector<std::uint8_t> across(grid.size(), 0);
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x)
+            across[grid.at(x, y)] = marked[grid.at(x, y)] |
+                                    (x > 0 ? marked[grid.at(x - 1, y)] : 0) |
+                                    (x + 1 < grid.width ? marked[grid.at(x + 1, y)] : 0);
+    std::vector<std::uint8_t> around(grid.size(), 0);
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x)
+            around[grid.at(x, y)] = across[grid.at(x, y)] |
+                                    (y > 0 ? across[grid.at(x, y - 1)] : 0) |
+                                    (y + 1 < grid.height ? across[grid.at(x, y + 1)] : 0);
+    return around;
 }
 
 // A pixel seen on white as the animal's colour at opacity `alpha` over white.
@@ -79,25 +111,25 @@ QRgb unmixedFromWhite(QRgb seen, double alpha) {
 
 } // namespace
 
+// Made at every start for both sprite pictures: the pixels are read and written in place,
+// row by row, rather than one call each.
 QImage withClearSurround(const QImage& picture) {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const Grid grid{image.width(), image.height()};
-    const double ink = std::min(inkGrey(image), kNearWhite - 1.0);
-    const std::vector<bool> reached = surround(image, grid, ink);
-    const QImage seen = image.copy();
-    // The surround and the ring of pixels around it, the animal's soft edge.
+    const std::vector<int> grey = greys(image, grid);
+    const double ink = std::min(inkGrey(grey), kNearWhite - 1.0);
+    // The surround and the ring of pixels around it, the animal's soft edge. Each pixel is
+    // made from its own value as seen, before it is written.
+    const std::vector<std::uint8_t> edge = grown(surround(grey, grid, ink), grid);
     for (int y = 0; y < grid.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < grid.width; ++x) {
-            bool edge = false;
-            for (int dy = -1; dy <= 1 && !edge; ++dy)
-                for (int dx = -1; dx <= 1 && !edge; ++dx)
-                    edge = grid.inside(x + dx, y + dy) && reached[grid.at(x + dx, y + dy)];
-            if (!edge)
+            if (!edge[grid.at(x, y)])
                 continue;
-            const QRgb pixel = seen.pixel(x, y);
-            const double alpha = std::max((kNearWhite - qGray(pixel)) / (kNearWhite - ink), 0.0);
+            const double alpha =
+                std::max((kNearWhite - grey[grid.at(x, y)]) / (kNearWhite - ink), 0.0);
             if (alpha < kOpaqueEnough)
-                image.setPixel(x, y, unmixedFromWhite(pixel, alpha));
+                line[x] = unmixedFromWhite(line[x], alpha);
         }
     }
     return image;

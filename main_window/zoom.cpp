@@ -2,11 +2,9 @@
 #include "zoom.h"
 
 #include "design_scale.h"
+#include "designed_sizes.h"
 #include "fvl_graph.h"
 #include "settings_file.h"
-#include "ui_fvl_graph.h"
-#include "ui_fvl_help.h"
-#include "ui_fvl_main.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -113,9 +111,9 @@ double zoomedOut(double zoom) {
 }
 
 double largestZoom() {
-    const QSize designed[] = {design::designedSize<Ui::TfFvl, QMainWindow>(),
-                              design::designedSize<Ui::TfFvlG>(),
-                              design::designedSize<Ui::TfFvlH>()};
+    // As the layout files give them: start-up builds no window to read them.
+    const QSize designed[] = {design::kDesignedTfFvl, design::kDesignedTfFvlG,
+                              design::kDesignedTfFvlH};
     const double scale = design::kFixedScale * fitOfScreen();
     double room = 16;
     for (const QSize& size : designed)

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QIcon>
+#include <QImage>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -194,6 +196,30 @@ TEST(Program, TitlesCarryNoDisplayNameAndEveryWindowHasTheIcon) {
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+// The pixels of a picture as the screen gets them, whatever colour space its file named.
+std::vector<QRgb> pixelsOf(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y));
+    return pixels;
+}
+
+// The icon is made from pixels the build decoded: it shows what its PNG files show, in each
+// size it has and in the sizes scaled down from them.
+TEST(Program, TheIconShowsItsFilesPixelForPixel) {
+    QIcon files;
+    for (const int size : {16, 32, 48, 64})
+        files.addFile(QStringLiteral(":/icons/fauvelin-%1.png").arg(size), QSize(size, size));
+    const QIcon icon = programIcon();
+    EXPECT_EQ(icon.availableSizes(), files.availableSizes());
+    for (const int size : {16, 22, 32, 40, 48, 64, 128}) {
+        EXPECT_EQ(icon.pixmap(size).size(), files.pixmap(size).size()) << size;
+        EXPECT_EQ(pixelsOf(icon.pixmap(size)), pixelsOf(files.pixmap(size))) << size;
+    }
 }
 
 } // namespace
