@@ -210,6 +210,11 @@ bool isSmooth(const Canvas::Op& op) {
            (op.kind == Canvas::Kind::Polyline && op.pen.style != Canvas::PenStyle::Solid);
 }
 
+// A polyline of the wide pen (wide_stroke.h).
+bool isWideStroke(const Canvas::Op& op) {
+    return op.kind == Canvas::Kind::Polyline && op.pen.width != 1 && !isSmooth(op);
+}
+
 } // namespace
 
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {}
@@ -343,11 +348,19 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
                 for (std::size_t k = 1; k < op.points.size(); ++k)
                     thinLine(painter, op.points[k - 1], op.points[k], scale, pen);
             } else {
-                // The stroke writes pixels itself; the painter must not be active meanwhile.
+                // The strokes write pixels themselves; the painter must not be active meanwhile.
+                // Wide strokes that follow one another are drawn together (wideStrokes).
+                std::vector<WideStroke> strokes;
+                std::size_t last = i;
+                for (; last < ops_.size() && isWideStroke(ops_[last]); ++last)
+                    strokes.push_back({&ops_[last].points,
+                                       static_cast<double>(ops_[last].pen.width),
+                                       toQColor(ops_[last].pen.color)});
                 painter.end();
-                wideStroke(image, op.points, op.pen.width, scale, pen);
+                wideStrokes(image, strokes, scale);
                 painter.begin(&image);
                 painter.setFont(font);
+                i = last - 1;
             }
             break;
         case Kind::Ellipse:

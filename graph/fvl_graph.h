@@ -98,6 +98,9 @@ public:
     bool pictureAtHand(PlotView view) const {
         return otherView_ && otherView_->view == view && otherView_->changes == sceneChanges_;
     }
+    // Whether a picture is being drawn off the window's thread (ahead of a switch, or sharp
+    // after a resize).
+    bool drawingOffThread() const { return ahead_->busy() || resized_->busy(); }
     // Whether the picture shown is the last one stretched while the window is resized, its sharp
     // picture still being rendered.
     bool pictureStretched() const { return stretchedShown_; }

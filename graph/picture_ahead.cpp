@@ -28,6 +28,11 @@ void PictureAhead::request(quint64 tag, Draw draw, double scale) {
     wake_.notify_one();
 }
 
+bool PictureAhead::busy() {
+    const std::lock_guard lock(mutex_);
+    return waiting_.has_value() || drawing_.has_value();
+}
+
 std::optional<PictureAhead::Picture> PictureAhead::take(quint64 tag) {
     std::unique_lock lock(mutex_);
     if (waiting_ && waiting_->tag == tag)

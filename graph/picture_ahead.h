@@ -37,6 +37,8 @@ public:
     // which is sooner than drawing it anew, and it does not come back to `done`. A request of
     // that tag still waiting is dropped.
     std::optional<Picture> take(quint64 tag);
+    // Whether a picture waits or is being drawn.
+    bool busy();
 
 private:
     struct Request {

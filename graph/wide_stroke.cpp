@@ -2,9 +2,13 @@
 #include "wide_stroke.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -86,7 +90,8 @@ public:
             addSlantedSegment(a, b, x0, x1, y0, y1);
     }
 
-    void blend(QImage& image, const QColor& color) const {
+    // Blends the rows [from, to) of the image that the stroke's box holds.
+    void blendRows(QImage& image, const QColor& color, int from, int to) const {
         const int pr = color.red(), pg = color.green(), pb = color.blue();
         const QRgb pen = qRgb(pr, pg, pb);
         // Row by row through the image, which is far larger than the cells: its lines are then
@@ -96,7 +101,7 @@ public:
         QRgb lastMixed = 0;
         uchar* bits = image.bits();
         const qsizetype stride = image.bytesPerLine();
-        for (int y = top_; y < bottom_; ++y) {
+        for (int y = std::max(top_, from); y < std::min(bottom_, to); ++y) {
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int x = left_; x < right_; ++x) {
                 const int a = cell(x, y);
@@ -121,6 +126,8 @@ public:
             }
         }
     }
+
+    qint64 area() const { return static_cast<qint64>(right_ - left_) * (bottom_ - top_); }
 
 private:
     static int clampTo(double v, int lo, int hi) {
@@ -279,10 +286,9 @@ private:
     std::size_t mask_ = 0;
 };
 
-} // namespace
-
-void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, double scale,
-                const QColor& color) {
+// The coverage of one stroke on an image of `size`, none where it lies outside.
+std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& points,
+                                         double width, double scale) {
     const double radius = width * scale / 2;
     const double reach = radius + 0.5;
     std::vector<QPointF> centres;
@@ -299,20 +305,95 @@ void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, 
     const auto clampTo = [](double v, int hi) {
         return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi)));
     };
-    const int left = clampTo(std::floor(minX - reach), image.width());
-    const int top = clampTo(std::floor(minY - reach), image.height());
-    const int right = clampTo(std::ceil(maxX + reach) + 1, image.width());
-    const int bottom = clampTo(std::ceil(maxY + reach) + 1, image.height());
+    const int left = clampTo(std::floor(minX - reach), size.width());
+    const int top = clampTo(std::floor(minY - reach), size.height());
+    const int right = clampTo(std::ceil(maxX + reach) + 1, size.width());
+    const int bottom = clampTo(std::ceil(maxY + reach) + 1, size.height());
     if (right <= left || bottom <= top)
-        return;
-    StrokeCoverage coverage(left, top, right, bottom, reach);
+        return std::nullopt;
+    std::optional<StrokeCoverage> coverage(std::in_place, left, top, right, bottom, reach);
     if (centres.size() == 1)
-        coverage.addSegment(centres[0], centres[0]);
+        coverage->addSegment(centres[0], centres[0]);
     // A segment drawn again, as an orbit that comes round the same way does, adds nothing
     // to the largest coverage: it is drawn once.
     SegmentSet drawn(centres.size());
     for (std::size_t k = 1; k < centres.size(); ++k)
         if (drawn.insert(points[k - 1], points[k]))
-            coverage.addSegment(centres[k - 1], centres[k]);
-    coverage.blend(image, color);
+            coverage->addSegment(centres[k - 1], centres[k]);
+    return coverage;
+}
+
+// Runs work(0) .. work(count - 1), on up to kThreads threads where `parallel`.
+constexpr std::size_t kThreads = 4;
+template <class Work> void forEach(std::size_t count, bool parallel, const Work& work) {
+    const std::size_t threads = parallel ? std::min(count, kThreads) : 1;
+    if (threads <= 1) {
+        for (std::size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    const auto take = [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(take);
+    take();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// Strokes over fewer pixels than this are drawn on the caller's thread alone.
+constexpr qint64 kParallelPixels = 200'000;
+
+} // namespace
+
+void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scale,
+                 bool sideBySide) {
+    std::vector<std::optional<StrokeCoverage>> coverages(strokes.size());
+    // The work of a stroke grows with its points and its box.
+    double pixels = 0;
+    for (const WideStroke& stroke : strokes) {
+        int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+        for (const QPoint& p : *stroke.points) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        if (!stroke.points->empty())
+            pixels += (static_cast<double>(right - left) + 1) * (bottom - top + 1) * scale * scale +
+                      static_cast<double>(stroke.points->size());
+    }
+    forEach(strokes.size(), sideBySide && pixels >= kParallelPixels, [&](std::size_t k) {
+        coverages[k] = coverageOf(image.size(), *strokes[k].points, strokes[k].width, scale);
+    });
+    qint64 area = 0;
+    for (const auto& coverage : coverages)
+        if (coverage)
+            area += coverage->area();
+    if (!sideBySide || area < kParallelPixels) {
+        for (std::size_t k = 0; k < strokes.size(); ++k)
+            if (coverages[k])
+                coverages[k]->blendRows(image, strokes[k].color, 0, image.height());
+        return;
+    }
+    // Each pixel takes the strokes in their order: bands of rows are blended apart.
+    constexpr int kBand = 64;
+    const int bands = (image.height() + kBand - 1) / kBand;
+    forEach(static_cast<std::size_t>(bands), true, [&](std::size_t band) {
+        const int from = static_cast<int>(band) * kBand;
+        for (std::size_t k = 0; k < strokes.size(); ++k)
+            if (coverages[k])
+                coverages[k]->blendRows(image, strokes[k].color, from, from + kBand);
+    });
+}
+
+void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, double scale,
+                const QColor& color) {
+    const WideStroke stroke{&points, width, color};
+    wideStrokes(image, std::span(&stroke, 1), scale);
 }

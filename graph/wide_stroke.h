@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <span>
 #include <vector>
 
 // The canvas's wide pen on an image drawn `scale` pixels per design pixel: the polyline through
@@ -14,3 +15,15 @@
 // round ends and joins.
 void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, double scale,
                 const QColor& color);
+
+// Strokes drawn one after another with the wide pen, as wideStroke draws each in turn: the same
+// pixels. A long drawing's coverages are worked out side by side on a few threads, and then
+// bands of its rows are blended side by side, each pixel taking the strokes in their order.
+struct WideStroke {
+    const std::vector<QPoint>* points;
+    double width;
+    QColor color;
+};
+// Without `sideBySide` they are drawn in turn on the caller's thread alone.
+void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scale,
+                 bool sideBySide = true);

@@ -91,6 +91,8 @@ TEST_F(SeedsView, CancelLeavesNothingRunning) {
     ASSERT_TRUE(graphStochastic(1));
     graph->rbSeeds->click();
     graph->seedsPanel()->seRuns->setValue(10000);
+    // The other view of the run, drawn ahead, is done.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !graph->drawingOffThread(); }, 10000));
     const std::ptrdiff_t before = threadsOfThisProcess();
     graph->seedsPanel()->btRun->click();
     ASSERT_TRUE(graph->seedsRunning());

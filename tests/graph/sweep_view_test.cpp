@@ -114,6 +114,8 @@ TEST_F(SweepView, CancelStopsTheSweepAndLeavesTheViewAsItWas) {
     main->btGraph->click();
     graph->rbSweep->click();
     graph->sweepPanel()->seValues->setValue(1001);
+    // The other view of the run, drawn ahead, is done.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !graph->drawingOffThread(); }, 10000));
     const std::ptrdiff_t threads = threadsOfThisProcess();
     graph->sweepPanel()->btRun->click();
     ASSERT_TRUE(graph->sweepRunning());
