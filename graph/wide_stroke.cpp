@@ -248,13 +248,16 @@ private:
     std::vector<std::uint8_t> inside_; // by column: the coverage between a segment's ends
 };
 
-// The segments of a stroke, from one design pixel to the next, as a table of open addressing:
-// insert says whether a segment is new. Points beyond 16 bits a coordinate are always new.
+// The segments of a stroke drawn already, from one design pixel to the next: insert says
+// whether a segment may be new. The table holds at most kMostSlots segments, in buckets of
+// four; a segment that finds its bucket full takes the place of one in it and is drawn, which
+// a segment drawn twice allows (coverage is a maximum). An orbit comes back over its last
+// rounds, which the table holds. Points beyond 16 bits a coordinate are always new.
 class SegmentSet {
 public:
     explicit SegmentSet(std::size_t segments) {
         std::size_t size = 16;
-        while (size < 2 * segments)
+        while (size < 2 * segments && size < kMostSlots)
             size *= 2;
         slots_.assign(size, kEmpty);
         mask_ = size - 1;
@@ -269,7 +272,8 @@ public:
             part(a.x()) << 48 | part(a.y()) << 32 | part(b.x()) << 16 | part(b.y());
         if (key == kEmpty)
             return true;
-        for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 32 & mask_;; i = (i + 1) & mask_) {
+        const std::size_t bucket = ((key * 0x9E3779B97F4A7C15ull) >> 32 & mask_) & ~std::size_t{3};
+        for (std::size_t i = bucket; i < bucket + 4; ++i) {
             if (slots_[i] == key)
                 return false;
             if (slots_[i] == kEmpty) {
@@ -277,9 +281,13 @@ public:
                 return true;
             }
         }
+        slots_[bucket + (key >> 7 & 3)] = key;
+        return true;
     }
 
 private:
+    // 1 MB of segments.
+    static constexpr std::size_t kMostSlots = std::size_t{1} << 17;
     // The key of a segment from (32767, 32767) to itself, which is always drawn.
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
     std::vector<std::uint64_t> slots_;
@@ -291,12 +299,13 @@ std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& 
                                          double width, double scale) {
     const double radius = width * scale / 2;
     const double reach = radius + 0.5;
-    std::vector<QPointF> centres;
-    centres.reserve(points.size());
+    // The centres of the design pixels on the image.
+    const auto centre = [scale](QPoint p) {
+        return QPointF((p.x() + 0.5) * scale, (p.y() + 0.5) * scale);
+    };
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     for (const QPoint& p : points) {
-        const QPointF c((p.x() + 0.5) * scale, (p.y() + 0.5) * scale);
-        centres.push_back(c);
+        const QPointF c = centre(p);
         minX = std::min(minX, c.x());
         maxX = std::max(maxX, c.x());
         minY = std::min(minY, c.y());
@@ -312,14 +321,14 @@ std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& 
     if (right <= left || bottom <= top)
         return std::nullopt;
     std::optional<StrokeCoverage> coverage(std::in_place, left, top, right, bottom, reach);
-    if (centres.size() == 1)
-        coverage->addSegment(centres[0], centres[0]);
+    if (points.size() == 1)
+        coverage->addSegment(centre(points[0]), centre(points[0]));
     // A segment drawn again, as an orbit that comes round the same way does, adds nothing
     // to the largest coverage: it is drawn once.
-    SegmentSet drawn(centres.size());
-    for (std::size_t k = 1; k < centres.size(); ++k)
+    SegmentSet drawn(points.size());
+    for (std::size_t k = 1; k < points.size(); ++k)
         if (drawn.insert(points[k - 1], points[k]))
-            coverage->addSegment(centres[k - 1], centres[k]);
+            coverage->addSegment(centre(points[k - 1]), centre(points[k]));
     return coverage;
 }
 
