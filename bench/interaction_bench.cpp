@@ -122,46 +122,31 @@ BENCHMARK(BM_FirstSwitchToPhasePlane)
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
 
-// One step of resizing the graph window, the picture drawn at its new scale.
+// One step of resizing the graph window, the picture drawn at its new scale; with `range 2`,
+// to the sharp picture, which a run of centuries renders off the window's thread (the window
+// stretches the last picture meanwhile).
 void BM_ResizeWithKeptRuns(benchmark::State& state) {
     Windows w(static_cast<qint32>(state.range(0)));
     w.keep(static_cast<int>(state.range(1)));
+    const bool sharp = state.range(2) != 0;
     const QSize designed = w.graph.size();
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 8;
         w.graph.resize(designed + QSize(40 * step, 20 * step));
         QCoreApplication::processEvents();
-    }
-    state.SetLabel(std::to_string(state.range(0)) + " years, " + std::to_string(state.range(1)) +
-                   " kept");
-}
-BENCHMARK(BM_ResizeWithKeptRuns)
-    ->Args({200, 1})
-    ->Args({2000, 1})
-    ->Args({2000, 3})
-    ->Unit(benchmark::kMillisecond);
-
-// The same step to the sharp picture at the new size, which a run of centuries renders off the
-// window's thread (the window stretches the last picture meanwhile).
-void BM_ResizeToTheSharpPicture(benchmark::State& state) {
-    Windows w(static_cast<qint32>(state.range(0)));
-    w.keep(static_cast<int>(state.range(1)));
-    const QSize designed = w.graph.size();
-    int step = 0;
-    for (auto _ : state) {
-        step = (step + 1) % 8;
-        w.graph.resize(designed + QSize(40 * step, 20 * step));
-        QCoreApplication::processEvents();
-        while (w.graph.pictureStretched())
+        while (sharp && w.graph.pictureStretched())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     state.SetLabel(std::to_string(state.range(0)) + " years, " + std::to_string(state.range(1)) +
-                   " kept");
+                   " kept" + (sharp ? ", to the sharp picture" : ""));
 }
-BENCHMARK(BM_ResizeToTheSharpPicture)
-    ->Args({2000, 1})
-    ->Args({2000, 3})
+BENCHMARK(BM_ResizeWithKeptRuns)
+    ->Args({200, 1, 0})
+    ->Args({2000, 1, 0})
+    ->Args({2000, 3, 0})
+    ->Args({2000, 1, 1})
+    ->Args({2000, 3, 1})
     ->Unit(benchmark::kMillisecond);
 
 // A Graph click with the inputs unchanged, no kept run.

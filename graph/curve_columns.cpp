@@ -13,18 +13,8 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 std::vector<CurveColumn> oneByOne(const CurveMapping& place, const double* times,
                                   const double* values, std::size_t samples) {
     std::vector<CurveColumn> columns;
-    for (std::size_t i = 0; i < samples; ++i) {
-        const int x = place.x(times[i]);
-        const int y = place.y(values[i]);
-        if (columns.empty() || x != columns.back().x) {
-            columns.push_back({x, y, y, y, y});
-        } else {
-            CurveColumn& c = columns.back();
-            c.low = std::min(c.low, y);
-            c.high = std::max(c.high, y);
-            c.exit = y;
-        }
-    }
+    for (std::size_t i = 0; i < samples; ++i)
+        addToColumns(columns, place.x(times[i]), place.y(values[i]));
     return columns;
 }
 
@@ -95,6 +85,35 @@ std::vector<CurveColumn> searched(const CurveMapping& place, const double* times
 }
 
 } // namespace
+
+CurveMapping curveMappingOf(const PlotGeometry& g, qint32 years, double M) {
+    return {years,
+            g.XLeft,
+            static_cast<double>(g.XRight - g.XLeft),
+            g.YBottom,
+            static_cast<double>(g.YBottom - g.YTop),
+            M};
+}
+
+void addToColumns(std::vector<CurveColumn>& columns, int x, int y) {
+    if (columns.empty() || x != columns.back().x) {
+        columns.push_back({x, y, y, y, y});
+        return;
+    }
+    CurveColumn& c = columns.back();
+    c.low = std::min(c.low, y);
+    c.high = std::max(c.high, y);
+    c.exit = y;
+}
+
+std::vector<QPoint> columnPoints(const std::vector<CurveColumn>& columns) {
+    std::vector<QPoint> points;
+    for (const CurveColumn& c : columns)
+        for (const int y : {c.entry, c.low, c.high, c.exit})
+            if (points.empty() || points.back() != QPoint(c.x, y))
+                points.emplace_back(c.x, y);
+    return points;
+}
 
 std::vector<CurveColumn> curveColumns(const CurveMapping& mapping, const double* times,
                                       const double* values, std::size_t samples) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "plot.h"
 #include "plot_pixel.h"
 
+#include <QPoint>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -30,6 +32,18 @@ struct CurveMapping {
     int x(double time) const { return xLeft + plotPixel(width * (time / years)); }
     int y(double value) const { return yBottom - plotPixel(height * (value / maximum)); }
 };
+
+// The mapping of the plot area of `geometry`: time 0 at XLeft, `years` at XRight, 0 at YBottom
+// and M at YTop.
+CurveMapping curveMappingOf(const PlotGeometry& geometry, qint32 years, double M);
+
+// The next sample's point (x, y) joined to `columns`: the last column's where x is its x, else
+// a new column's entry.
+void addToColumns(std::vector<CurveColumn>& columns, int x, int y);
+
+// The polyline through the columns' entry, lowest, highest and exit points, each point once
+// where it repeats.
+std::vector<QPoint> columnPoints(const std::vector<CurveColumn>& columns);
 
 // The columns of the first `samples` samples, from left to right as the times go. A long run
 // has hundreds of samples in a column; when the times rise and every value is finite, each

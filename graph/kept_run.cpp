@@ -75,27 +75,12 @@ std::vector<QPoint> KeptRun::curvePoints(const PlotGeometry& g, bool predators, 
     std::size_t samples = 0;
     while (samples < c.samples && time(samples) <= years)
         ++samples;
-    const CurveMapping place{years,
-                             g.XLeft,
-                             static_cast<double>(g.XRight - g.XLeft),
-                             g.YBottom,
-                             static_cast<double>(g.YBottom - g.YTop),
-                             M};
+    const CurveMapping place = curveMappingOf(g, years, M);
     CompactSeries::Reader values(predators ? c.predators : c.preys);
     std::vector<CurveColumn> columns;
     if (years <= 0 || !std::isfinite(M)) {
-        for (std::size_t i = 0; i < samples; ++i) {
-            const int x = place.x(time(i));
-            const int y = place.y(values.next());
-            if (columns.empty() || x != columns.back().x) {
-                columns.push_back({x, y, y, y, y});
-            } else {
-                CurveColumn& column = columns.back();
-                column.low = std::min(column.low, y);
-                column.high = std::max(column.high, y);
-                column.exit = y;
-            }
-        }
+        for (std::size_t i = 0; i < samples; ++i)
+            addToColumns(columns, place.x(time(i)), place.y(values.next()));
     } else {
         // x rises with time and y falls with the value: a column is a range of samples, found
         // as curveColumns finds it, its lowest and highest points those of its extreme values.
@@ -128,12 +113,7 @@ std::vector<QPoint> KeptRun::curvePoints(const PlotGeometry& g, bool predators, 
             first = last + 1;
         }
     }
-    std::vector<QPoint> points;
-    for (const CurveColumn& column : columns)
-        for (const int y : {column.entry, column.low, column.high, column.exit})
-            if (points.empty() || points.back() != QPoint(column.x, y))
-                points.emplace_back(column.x, y);
-    return points;
+    return columnPoints(columns);
 }
 
 std::vector<QPoint> KeptRun::orbitPixels(const PlotGeometry& g, const PhaseScale& scale) const {

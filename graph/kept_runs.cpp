@@ -40,18 +40,8 @@ std::vector<QPoint> runCurvePoints(const PlotGeometry& g, const PlotRun& run,
     std::size_t samples = 0;
     while (samples < available && run.Times[samples] <= years)
         ++samples;
-    const CurveMapping place{years,
-                             g.XLeft,
-                             static_cast<double>(g.XRight - g.XLeft),
-                             g.YBottom,
-                             static_cast<double>(g.YBottom - g.YTop),
-                             M};
-    std::vector<QPoint> points;
-    for (const CurveColumn& c : curveColumns(place, run.Times.data(), values.data(), samples))
-        for (const int y : {c.entry, c.low, c.high, c.exit})
-            if (points.empty() || points.back() != QPoint(c.x, y))
-                points.emplace_back(c.x, y);
-    return points;
+    return columnPoints(
+        curveColumns(curveMappingOf(g, years, M), run.Times.data(), values.data(), samples));
 }
 
 void drawPoints(Canvas& canvas, std::span<const QPoint> points) {

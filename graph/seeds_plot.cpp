@@ -297,12 +297,7 @@ void drawPopulations(Canvas& canvas, const PlotGeometry& g, const PlotRun& deter
     const ParameterSet& p = seeds.parameters;
     const qint32 years = p.Years;
     const double M = seedsScaleMaximum(deterministic, seeds);
-    const CurveMapping place{years,
-                             g.XLeft,
-                             static_cast<double>(g.XRight - g.XLeft),
-                             g.YBottom,
-                             static_cast<double>(g.YBottom - g.YTop),
-                             M};
+    const CurveMapping place = curveMappingOf(g, years, M);
     const std::size_t count = bandRows(seeds.result);
     drawBands(canvas, g, place, seeds, count);
     drawAxes(canvas, g, years);
@@ -354,12 +349,7 @@ void drawShares(Canvas& canvas, const PlotGeometry& g, const SeedsPlot& seeds) {
     const qint32 years = p.Years;
     const core::SeedsResult& result = seeds.result;
     const double S = shareScale(result);
-    const CurveMapping place{years,
-                             g.XLeft,
-                             static_cast<double>(g.XRight - g.XLeft),
-                             g.YBottom,
-                             static_cast<double>(g.YBottom - g.YTop),
-                             S};
+    const CurveMapping place = curveMappingOf(g, years, S);
     const int counted = std::max(result.seeds - result.failed, 1);
 
     // The bars, each species in its half of the bar's years.
