@@ -51,15 +51,6 @@ std::size_t sampleCount(const PlotRun& run) {
                      run.Predators.size()});
 }
 
-void drawPolyline(Canvas& canvas, const std::vector<QPoint>& pixels) {
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (i == 0)
-            canvas.MoveTo(pixels[i].x(), pixels[i].y());
-        else
-            canvas.LineTo(pixels[i].x(), pixels[i].y());
-    }
-}
-
 // Arrowheads spread evenly over the orbit's first round (up to where it comes back to its
 // start, the whole orbit where it never does), each pointing the way the orbit runs.
 void drawArrowheads(Canvas& canvas, const std::vector<QPoint>& pixels) {
@@ -535,14 +526,14 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
         if (kept[k].hasPhasePlane())
             drawKeptStroke(canvas, keptOrbits[k], k, clPurple, dense[k]);
     canvas.setPenColor(clPurple);
-    drawPolyline(canvas, orbit);
+    drawPoints(canvas, orbit);
     drawArrowheads(canvas, orbit);
     // Over the orbit, so that it shows where the Euler run lies on it.
     if (reference != nullptr) {
         canvas.setPenWidth(1);
         canvas.setPenStyle(Canvas::PenStyle::Dash);
         canvas.setPenColor(kReferenceColor);
-        drawPolyline(canvas, orbitPixels(g, scale, *reference));
+        drawPoints(canvas, orbitPixels(g, scale, *reference));
         canvas.setPenStyle(Canvas::PenStyle::Solid);
     }
     drawClickedOrbits(canvas, g, scale, extras.clicked);
