@@ -59,21 +59,8 @@ std::vector<CurveColumn> searched(const CurveMapping& place, const double* times
     std::vector<CurveColumn> columns;
     for (std::size_t first = 0; first < samples;) {
         const int x = place.x(times[first]);
-        // The column ends at `last`: gallop past it, then halve the gap.
-        std::size_t last = first;
-        std::size_t beyond = samples;
-        for (std::size_t step = 1;; step *= 2) {
-            const std::size_t probe = last + step;
-            if (probe >= samples || place.x(times[probe]) != x) {
-                beyond = std::min(probe, samples);
-                break;
-            }
-            last = probe;
-        }
-        while (beyond - last > 1) {
-            const std::size_t middle = last + (beyond - last) / 2;
-            (place.x(times[middle]) == x ? last : beyond) = middle;
-        }
+        const std::size_t last =
+            columnEnd([&](std::size_t i) { return place.x(times[i]); }, first, samples);
         const auto [smallest, largest] = extremes(values, first, last);
         const int a = place.y(smallest);
         const int b = place.y(largest);

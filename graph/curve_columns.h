@@ -45,6 +45,29 @@ void addToColumns(std::vector<CurveColumn>& columns, int x, int y);
 // where it repeats.
 std::vector<QPoint> columnPoints(const std::vector<CurveColumn>& columns);
 
+// The last of the samples [first, samples) that lie in sample `first`'s column, where
+// `columnOf(i)`, the column of sample i, rises with i: found by galloping past it, then halving
+// the gap.
+template <class ColumnOf>
+std::size_t columnEnd(const ColumnOf& columnOf, std::size_t first, std::size_t samples) {
+    const int x = columnOf(first);
+    std::size_t last = first;
+    std::size_t beyond = samples;
+    for (std::size_t step = 1;; step *= 2) {
+        const std::size_t probe = last + step;
+        if (probe >= samples || columnOf(probe) != x) {
+            beyond = probe < samples ? probe : samples;
+            break;
+        }
+        last = probe;
+    }
+    while (beyond - last > 1) {
+        const std::size_t middle = last + (beyond - last) / 2;
+        (columnOf(middle) == x ? last : beyond) = middle;
+    }
+    return last;
+}
+
 // The columns of the first `samples` samples, from left to right as the times go. A long run
 // has hundreds of samples in a column; when the times rise and every value is finite, each
 // column's extent is found by searching, since x and y then move monotonically with time and

@@ -917,8 +917,10 @@ void TfFvlG::showPicture(bool resizing) {
     const double ratio = devicePixelRatioF();
     const double scale = plotScale() * ratio;
     if (scale == shownScale_) {
-        if (stretchedShown_)
-            setShownPicture(shownPicture_);
+        if (stretchedShown_) {
+            displayPicture(shownPicture_);
+            stretchedShown_ = false;
+        }
         return;
     }
     const PlotView view = shownView();
@@ -930,9 +932,7 @@ void TfFvlG::showPicture(bool resizing) {
         QPixmap stretched =
             shownPicture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         stretched.setDevicePixelRatio(ratio);
-        const QPixmap sharp = shownPicture_;
-        setShownPicture(stretched);
-        shownPicture_ = sharp;
+        displayPicture(stretched);
         stretchedShown_ = true;
         resized_->request(
             canvasChanges_, [canvas = *canvas_] { return canvas; }, scale);
@@ -940,14 +940,18 @@ void TfFvlG::showPicture(bool resizing) {
     }
     QPixmap picture = QPixmap::fromImage(canvas_->render(scale));
     picture.setDevicePixelRatio(ratio);
-    setShownPicture(picture);
-    shownScale_ = scale;
+    setShownPicture(picture, scale);
 }
 
-void TfFvlG::setShownPicture(QPixmap picture) {
-    imGraph->setPixmap(picture);
+void TfFvlG::setShownPicture(const QPixmap& picture, double scale) {
     shownPicture_ = picture;
+    shownScale_ = scale;
     stretchedShown_ = false;
+    displayPicture(picture);
+}
+
+void TfFvlG::displayPicture(const QPixmap& picture) {
+    imGraph->setPixmap(picture);
     // The image shows the whole picture, its last pixels included.
     const QSizeF shown = picture.deviceIndependentSize();
     imGraph->resize(static_cast<int>(std::ceil(shown.width() - 1e-9)),
@@ -961,6 +965,5 @@ void TfFvlG::tookResizedPicture(PictureAhead::Picture& picture) {
         return;
     QPixmap pixmap = QPixmap::fromImage(std::move(picture.image));
     pixmap.setDevicePixelRatio(ratio);
-    setShownPicture(pixmap);
-    shownScale_ = picture.scale;
+    setShownPicture(pixmap, picture.scale);
 }

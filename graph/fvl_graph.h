@@ -225,7 +225,10 @@ private:
     // window's thread (tookResizedPicture).
     void showPicture(bool resizing = false);
     void tookResizedPicture(PictureAhead::Picture& picture);
-    void setShownPicture(QPixmap picture);
+    // The sharp picture shown, canvas_ at `scale`.
+    void setShownPicture(const QPixmap& picture, double scale);
+    // Puts a picture on the plot's image, sized to it.
+    void displayPicture(const QPixmap& picture);
     void fitBottomRow();
     void placeFitOrbit();
     void createCommands();

@@ -86,20 +86,8 @@ std::vector<QPoint> KeptRun::curvePoints(const PlotGeometry& g, bool predators, 
         // as curveColumns finds it, its lowest and highest points those of its extreme values.
         for (std::size_t first = 0; first < samples;) {
             const int x = place.x(time(first));
-            std::size_t last = first;
-            std::size_t beyond = samples;
-            for (std::size_t step = 1;; step *= 2) {
-                const std::size_t probe = last + step;
-                if (probe >= samples || place.x(time(probe)) != x) {
-                    beyond = std::min(probe, samples);
-                    break;
-                }
-                last = probe;
-            }
-            while (beyond - last > 1) {
-                const std::size_t middle = last + (beyond - last) / 2;
-                (place.x(time(middle)) == x ? last : beyond) = middle;
-            }
+            const std::size_t last =
+                columnEnd([&](std::size_t i) { return place.x(time(i)); }, first, samples);
             const double entry = values.next();
             double smallest = entry, largest = entry, exit = entry;
             for (std::size_t i = first + 1; i <= last; ++i) {
