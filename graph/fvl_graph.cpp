@@ -763,17 +763,8 @@ void TfFvlG::drawOtherViewAhead() {
     const PlotView shown = shownView();
     if (!scene_.run || (shown != PlotView::Time && shown != PlotView::PhasePlane))
         return;
-    // What the time plot and the phase plane draw, without the sweep and the seeds.
-    PlotScene other;
-    other.view = shown == PlotView::Time ? PlotView::PhasePlane : PlotView::Time;
-    other.run = scene_.run;
-    other.stochastic = scene_.stochastic;
-    other.kept = scene_.kept;
-    other.accurate = scene_.accurate;
-    other.fitOrbit = scene_.fitOrbit;
-    other.directionField = scene_.directionField;
-    other.clicked = scene_.clicked;
-    other.observed = scene_.observed;
+    PlotScene other =
+        runScene(scene_, shown == PlotView::Time ? PlotView::PhasePlane : PlotView::Time);
     if (::shownView(other) != other.view)
         return;
     const PlotGeometry g = plotGeometry();
@@ -904,15 +895,6 @@ void TfFvlG::resizeEvent(QResizeEvent* event) {
 }
 
 // The picture is drawn at the resolution of the screen, not stretched from the bitmap.
-namespace {
-
-// The picture of a run longer than this is rendered off the window's thread while the window is
-// resized: at 240 samples a year, 200 years, whose picture renders in a few milliseconds, where
-// one of 2000 years with kept runs takes tens.
-constexpr qint32 kStepsRenderedAtOnce = 200 * 240;
-
-} // namespace
-
 void TfFvlG::showPicture(bool resizing) {
     const double ratio = devicePixelRatioF();
     const double scale = plotScale() * ratio;
@@ -923,8 +905,10 @@ void TfFvlG::showPicture(bool resizing) {
         }
         return;
     }
+    // A short run's picture renders in a few milliseconds, one of 2000 years with kept runs in
+    // tens.
     const PlotView view = shownView();
-    const bool slow = scene_.run && scene_.run->Steps > kStepsRenderedAtOnce &&
+    const bool slow = scene_.run && scene_.run->Steps > kShortRunSteps &&
                       (view == PlotView::Time || view == PlotView::PhasePlane);
     if (resizing && slow && !shownPicture_.isNull()) {
         const QSize size(static_cast<int>(std::ceil(canvas_->width() * scale)),

@@ -13,8 +13,8 @@
 
 struct PhaseScale;
 
-// Runs of up to this many samples (200 years at 240 samples a year) are kept as they are.
-constexpr std::size_t kKeptExactSamples = 200 * 240 + 1;
+// Runs of up to this many samples, short runs (plot_run.h), are kept as they are.
+constexpr std::size_t kKeptExactSamples = kShortRunSteps + 1;
 
 // A run kept on the plot, with what the plots draw of it. A run of up to kKeptExactSamples
 // samples is held as it is, shared with whatever else shows it, and drawn as the current run

@@ -6,6 +6,12 @@
 
 #include <memory>
 
+// Up to this many steps (200 years at 240 samples a year) a run is short: computed inside a
+// click, kept as it is, its picture rendered inside a resize. A longer one, a run of centuries,
+// is computed off the window's thread, kept compactly, and rendered off the thread as the window
+// is resized.
+constexpr qint32 kShortRunSteps = 200 * 240;
+
 // One run as the plots show it: the parameters it was made from and its series, each of
 // Steps + 1 samples.
 struct PlotRun {

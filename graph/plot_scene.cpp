@@ -4,6 +4,20 @@
 #include "phase_plot.h"
 #include "stochastic_overlay.h"
 
+PlotScene runScene(const PlotScene& scene, PlotView view) {
+    PlotScene drawn;
+    drawn.view = view;
+    drawn.run = scene.run;
+    drawn.stochastic = scene.stochastic;
+    drawn.kept = scene.kept;
+    drawn.accurate = scene.accurate;
+    drawn.fitOrbit = scene.fitOrbit;
+    drawn.directionField = scene.directionField;
+    drawn.clicked = scene.clicked;
+    drawn.observed = scene.observed;
+    return drawn;
+}
+
 PlotView shownView(const PlotScene& scene) {
     if (scene.view == PlotView::Sweep)
         return scene.sweep ? PlotView::Sweep : PlotView::Time;

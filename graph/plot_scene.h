@@ -36,6 +36,10 @@ struct PlotScene {
     core::Observations observed;
 };
 
+// What the time plot and the phase plane of `scene` draw, in `view`: the scene without its sweep
+// and seeds, its runs shared.
+PlotScene runScene(const PlotScene& scene, PlotView view);
+
 // The view the scene is drawn in: the one chosen, the time view for a run without a phase
 // plane, for the sweep view without a sweep and for the seeds view without seeds or a run.
 PlotView shownView(const PlotScene& scene);

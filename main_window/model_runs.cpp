@@ -40,7 +40,7 @@ void ModelRuns::compute(const RunInputs& inputs, Done done) {
             computation->waiting.push_back(std::move(done));
             return;
         }
-    if (inputs.steps <= kStepsComputedAtOnce) {
+    if (inputs.steps <= kShortRunSteps) {
         const BusyCursor busy;
         Run run;
         runInto(inputs, run);

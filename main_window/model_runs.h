@@ -3,6 +3,7 @@
 
 #include "busy_cursor.h"
 #include "integrator.h"
+#include "plot_run.h"
 #include "run_inputs.h"
 
 #include <QObject>
@@ -13,9 +14,8 @@
 #include <memory>
 #include <optional>
 
-// Runs of this many steps and fewer take a few hundredths of a second at most, the time of a
-// frame or two: they are computed at once, inside the click.
-constexpr qint32 kStepsComputedAtOnce = 200 * 240;
+// Runs of kShortRunSteps and fewer (plot_run.h) take a few hundredths of a second at most, the
+// time of a frame or two: they are computed at once, inside the click.
 
 // The Euler runs Start and Graph ask for. A longer run is computed on a thread of its own, so
 // that the window goes on answering, with the busy cursor over the program until every run is
