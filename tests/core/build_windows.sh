@@ -64,7 +64,7 @@ echo "built for Windows in $(since "$start") ($jobs jobs)"
 # caches), with no menu builder; the server is stopped and the prefix removed however the
 # run ends.
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/fauvelin-wine.XXXXXX")
-mkdir "$prefix/tmp"
+mkdir "$prefix/tmp" "$prefix/wine"
 wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 [[ -x $wineserver ]] || wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 cleanup() {
@@ -79,6 +79,11 @@ run() { # program and its arguments, under Wine
 }
 
 start=$(now)
+# One server for every program of the run, kept until the cleanup stops it: a server that
+# stops by itself a few seconds after a program ends can reset the next program's connection
+# as it goes ("wine client error: recvmsg: Connection reset by peer").
+env -u DISPLAY -u WAYLAND_DISPLAY HOME="$prefix" WINEPREFIX="$prefix/wine" TMPDIR="$prefix/tmp" \
+    "$wineserver" -p
 # A new prefix is set up first, its messages kept out of the way.
 run wineboot --init >"$work/wineboot.log" 2>&1
 echo "a Wine prefix set up in $(since "$start")"
