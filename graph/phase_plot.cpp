@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "observed_marks.h"
 #include "plot_pixel.h"
+#include "side_by_side.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace {
+
+// Runs of at least this many samples are mapped to pixels side by side.
+constexpr std::size_t kSideBySideSamples = 100'000;
 
 // Arrowheads along the current orbit, and how far back each one's direction is taken from.
 constexpr int kArrowheads = 4;
@@ -397,11 +401,23 @@ PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const KeptRun> kep
 
 std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
                                 const PlotRun& run) {
-    std::vector<QPoint> pixels;
-    for (std::size_t i = 0; i < sampleCount(run); ++i) {
-        const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
-        if (pixels.empty() || pixels.back() != p)
-            pixels.push_back(p);
+    // A long run's samples are mapped in parts side by side, and the parts joined where they
+    // meet: the same pixels.
+    const std::size_t samples = sampleCount(run);
+    const std::size_t parts = samples >= kSideBySideSamples ? kDrawingThreads : 1;
+    std::vector<std::vector<QPoint>> part(parts);
+    eachSideBySide(parts, parts > 1, [&](std::size_t k) {
+        std::vector<QPoint>& pixels = part[k];
+        for (std::size_t i = samples * k / parts; i < samples * (k + 1) / parts; ++i) {
+            const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
+            if (pixels.empty() || pixels.back() != p)
+                pixels.push_back(p);
+        }
+    });
+    std::vector<QPoint> pixels = std::move(part[0]);
+    for (std::size_t k = 1; k < parts; ++k) {
+        const bool joined = !pixels.empty() && !part[k].empty() && pixels.back() == part[k][0];
+        pixels.insert(pixels.end(), part[k].begin() + (joined ? 1 : 0), part[k].end());
     }
     return pixels;
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wide_stroke.h"
 
+#include "side_by_side.h"
+
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -57,38 +57,18 @@ private:
 
 // The wide-pen rule for one stroke: coverage by distance from the polyline, the largest
 // coverage of any segment at each pixel, then the pen colour blended over the image by that
-// coverage.
-//
-// The distance of pixel centre p from the segment a-b is |p - (a + t (b - a))|, t the
-// projection of p on the segment clamped to [0, 1]. Each segment visits only the pixels of its
-// bounding box that can lie within reach of it, and none that is covered fully already. For a
-// vertical or horizontal segment (most of a long run's, which climbs and falls within its
-// pixel columns) t, and with it each coordinate of that difference, depends on the row alone or
-// on the column alone: they are worked out once per row and column, with the same operations as
-// for a single pixel, so every pixel gets the very same coverage. The coverage is kept column by
-// column, so that a vertical segment fills runs of adjacent cells.
+// coverage. The coverage is kept column by column, so that a vertical segment fills runs of
+// adjacent cells.
 class StrokeCoverage {
 public:
     // The bounding box [left, right) × [top, bottom), within the image.
     StrokeCoverage(int left, int top, int right, int bottom, double reach)
-        : left_(left), top_(top), right_(right), bottom_(bottom), reach_(reach), cover_(reach),
-          cells_(static_cast<std::size_t>(right - left) * (bottom - top), 0),
-          ex2_(static_cast<std::size_t>(right)), inside_(static_cast<std::size_t>(right)) {}
+        : left_(left), top_(top), right_(right), bottom_(bottom), reach_(reach),
+          cells_(static_cast<std::size_t>(right - left) * (bottom - top), 0) {}
 
-    void addSegment(QPointF a, QPointF b) {
-        const auto span = [this](double lo, double hi, int from, int to) {
-            return std::pair{clampTo(std::floor(lo - reach_), from, to),
-                             clampTo(std::ceil(hi + reach_) + 1, from, to)};
-        };
-        const auto [x0, x1] = span(std::min(a.x(), b.x()), std::max(a.x(), b.x()), left_, right_);
-        const auto [y0, y1] = span(std::min(a.y(), b.y()), std::max(a.y(), b.y()), top_, bottom_);
-        if (x0 >= x1 || y0 >= y1)
-            return;
-        if (a.x() == b.x() || a.y() == b.y())
-            addAxisSegment(a, b, x0, x1, y0, y1);
-        else
-            addSlantedSegment(a, b, x0, x1, y0, y1);
-    }
+    int top() const { return top_; }
+    int bottom() const { return bottom_; }
+    double reach() const { return reach_; }
 
     // Blends the rows [from, to) of the image that the stroke's box holds.
     void blendRows(QImage& image, const QColor& color, int from, int to) const {
@@ -130,9 +110,7 @@ public:
     qint64 area() const { return static_cast<qint64>(right_ - left_) * (bottom_ - top_); }
 
 private:
-    static int clampTo(double v, int lo, int hi) {
-        return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
-    }
+    friend class CoverageRows;
 
     // The coverage of pixel (x, y); the cells of a column follow one another.
     std::uint8_t& cell(int x, int y) {
@@ -141,6 +119,58 @@ private:
     std::uint8_t cell(int x, int y) const {
         return cells_[static_cast<std::size_t>(x - left_) * (bottom_ - top_) + (y - top_)];
     }
+
+    int left_, top_, right_, bottom_;
+    double reach_;
+    std::vector<std::uint8_t> cells_; // column by column
+};
+
+// Adds segments to the coverage of the rows [from, to) of a stroke's box, and to no other:
+// bands of rows can be filled side by side, each pixel taking the same coverage.
+//
+// The distance of pixel centre p from the segment a-b is |p - (a + t (b - a))|, t the
+// projection of p on the segment clamped to [0, 1]. Each segment visits only the pixels of its
+// bounding box that can lie within reach of it, and none that is covered fully already. For a
+// vertical or horizontal segment (most of a long run's, which climbs and falls within its
+// pixel columns) t, and with it each coordinate of that difference, depends on the row alone or
+// on the column alone: they are worked out once per row and column, with the same operations as
+// for a single pixel, so every pixel gets the very same coverage.
+class CoverageRows {
+public:
+    CoverageRows(StrokeCoverage& coverage, int from, int to)
+        : c_(coverage), from_(std::max(from, coverage.top_)), to_(std::min(to, coverage.bottom_)),
+          cover_(coverage.reach_), ex2_(static_cast<std::size_t>(coverage.right_)),
+          inside_(static_cast<std::size_t>(coverage.right_)) {}
+
+    // Whether a segment whose ends have these y coordinates can reach a row of the band.
+    bool reaches(double ya, double yb) const {
+        return std::floor(std::min(ya, yb) - c_.reach_) < to_ &&
+               std::ceil(std::max(ya, yb) + c_.reach_) + 1 > from_;
+    }
+
+    void addSegment(QPointF a, QPointF b) {
+        const double reach = c_.reach_;
+        const auto span = [reach](double lo, double hi, int from, int to) {
+            return std::pair{clampTo(std::floor(lo - reach), from, to),
+                             clampTo(std::ceil(hi + reach) + 1, from, to)};
+        };
+        const auto [x0, x1] =
+            span(std::min(a.x(), b.x()), std::max(a.x(), b.x()), c_.left_, c_.right_);
+        const auto [y0, y1] = span(std::min(a.y(), b.y()), std::max(a.y(), b.y()), from_, to_);
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        if (a.x() == b.x() || a.y() == b.y())
+            addAxisSegment(a, b, x0, x1, y0, y1);
+        else
+            addSlantedSegment(a, b, x0, x1, y0, y1);
+    }
+
+private:
+    static int clampTo(double v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+    }
+
+    std::uint8_t& cell(int x, int y) { return c_.cell(x, y); }
 
     void raise(int x, int y, std::uint8_t alpha) {
         std::uint8_t& c = cell(x, y);
@@ -240,10 +270,9 @@ private:
         }
     }
 
-    int left_, top_, right_, bottom_;
-    double reach_;
+    StrokeCoverage& c_;
+    int from_, to_;
     Coverage cover_;
-    std::vector<std::uint8_t> cells_;  // column by column
     std::vector<double> ex2_;          // by column: the squared x difference of the segment
     std::vector<std::uint8_t> inside_; // by column: the coverage between a segment's ends
 };
@@ -294,18 +323,19 @@ private:
     std::size_t mask_ = 0;
 };
 
-// The coverage of one stroke on an image of `size`, none where it lies outside.
+// The centre of design pixel p on an image drawn `scale` pixels per design pixel.
+QPointF centreOf(QPoint p, double scale) {
+    return QPointF((p.x() + 0.5) * scale, (p.y() + 0.5) * scale);
+}
+
+// The box of one stroke's coverage on an image of `size`, none where the stroke lies outside.
 std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& points,
                                          double width, double scale) {
     const double radius = width * scale / 2;
     const double reach = radius + 0.5;
-    // The centres of the design pixels on the image.
-    const auto centre = [scale](QPoint p) {
-        return QPointF((p.x() + 0.5) * scale, (p.y() + 0.5) * scale);
-    };
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     for (const QPoint& p : points) {
-        const QPointF c = centre(p);
+        const QPointF c = centreOf(p, scale);
         minX = std::min(minX, c.x());
         maxX = std::max(maxX, c.x());
         minY = std::min(minY, c.y());
@@ -320,43 +350,42 @@ std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& 
     const int bottom = clampTo(std::ceil(maxY + reach) + 1, size.height());
     if (right <= left || bottom <= top)
         return std::nullopt;
-    std::optional<StrokeCoverage> coverage(std::in_place, left, top, right, bottom, reach);
-    if (points.size() == 1)
-        coverage->addSegment(centre(points[0]), centre(points[0]));
-    // A segment drawn again, as an orbit that comes round the same way does, adds nothing
-    // to the largest coverage: it is drawn once.
-    SegmentSet drawn(points.size());
-    for (std::size_t k = 1; k < points.size(); ++k)
-        if (drawn.insert(points[k - 1], points[k]))
-            coverage->addSegment(centre(points[k - 1]), centre(points[k]));
-    return coverage;
+    return std::optional<StrokeCoverage>(std::in_place, left, top, right, bottom, reach);
 }
 
-// Runs work(0) .. work(count - 1), on up to kThreads threads where `parallel`.
-constexpr std::size_t kThreads = 4;
-template <class Work> void forEach(std::size_t count, bool parallel, const Work& work) {
-    const std::size_t threads = parallel ? std::min(count, kThreads) : 1;
-    if (threads <= 1) {
-        for (std::size_t i = 0; i < count; ++i)
-            work(i);
-        return;
+// Fills the rows [from, to) of a stroke's coverage, remembering at most `mostSegments` of the
+// segments drawn there.
+void fillRows(StrokeCoverage& coverage, const std::vector<QPoint>& points, double scale, int from,
+              int to, std::size_t mostSegments) {
+    CoverageRows rows(coverage, from, to);
+    if (points.size() == 1)
+        rows.addSegment(centreOf(points[0], scale), centreOf(points[0], scale));
+    // A segment drawn again, as an orbit that comes round the same way does, adds nothing
+    // to the largest coverage: it is drawn once.
+    SegmentSet drawn(std::min(points.size(), mostSegments));
+    // The design rows whose centres lie within reach of the band, with a margin: a segment
+    // with both ends on one side of them is passed over at once.
+    const double margin = coverage.reach() + 2;
+    const int low = static_cast<int>(std::floor((from - margin) / scale)) - 1;
+    const int high = static_cast<int>(std::ceil((to + margin) / scale)) + 1;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const int ya = points[k - 1].y(), yb = points[k].y();
+        if ((ya < low && yb < low) || (ya > high && yb > high))
+            continue;
+        const QPointF a = centreOf(points[k - 1], scale);
+        const QPointF b = centreOf(points[k], scale);
+        if (rows.reaches(a.y(), b.y()) && drawn.insert(points[k - 1], points[k]))
+            rows.addSegment(a, b);
     }
-    std::atomic<std::size_t> next{0};
-    const auto take = [&] {
-        for (std::size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    helpers.reserve(threads - 1);
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(take);
-    take();
-    for (std::thread& helper : helpers)
-        helper.join();
 }
 
 // Strokes over fewer pixels than this are drawn on the caller's thread alone.
-constexpr qint64 kParallelPixels = 200'000;
+constexpr double kParallelPixels = 200'000;
+// A large stroke's rows are filled in up to this many bands, each of this many rows at least.
+constexpr int kStrokeBands = 8;
+constexpr int kLeastBandRows = 16;
+// The segments the tables of one stroke's bands remember together: 1 MB.
+constexpr std::size_t kMostSegments = std::size_t{1} << 16;
 
 } // namespace
 
@@ -364,27 +393,47 @@ void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scal
                  bool sideBySide) {
     std::vector<std::optional<StrokeCoverage>> coverages(strokes.size());
     // The work of a stroke grows with its points and its box.
+    std::vector<double> work(strokes.size(), 0);
     double pixels = 0;
-    for (const WideStroke& stroke : strokes) {
-        int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-        for (const QPoint& p : *stroke.points) {
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
-        if (!stroke.points->empty())
-            pixels += (static_cast<double>(right - left) + 1) * (bottom - top + 1) * scale * scale +
+    for (std::size_t k = 0; k < strokes.size(); ++k) {
+        const WideStroke& stroke = strokes[k];
+        coverages[k] = coverageOf(image.size(), *stroke.points, stroke.width, scale);
+        if (coverages[k])
+            work[k] = static_cast<double>(coverages[k]->area()) +
                       static_cast<double>(stroke.points->size());
+        pixels += work[k];
     }
-    forEach(strokes.size(), sideBySide && pixels >= kParallelPixels, [&](std::size_t k) {
-        coverages[k] = coverageOf(image.size(), *strokes[k].points, strokes[k].width, scale);
+    const bool parallel = sideBySide && pixels >= kParallelPixels;
+    // Each stroke's rows in bands of their own, a large stroke's in several: a pixel's
+    // coverage is the largest of the segments that reach it, whichever band adds them.
+    struct Band {
+        std::size_t stroke;
+        int from, to;
+        std::size_t bands;
+    };
+    std::vector<Band> bands;
+    for (std::size_t k = 0; k < strokes.size(); ++k) {
+        if (!coverages[k])
+            continue;
+        const int top = coverages[k]->top(), bottom = coverages[k]->bottom();
+        const int count = parallel && work[k] >= kParallelPixels / 4
+                              ? std::clamp((bottom - top) / kLeastBandRows, 1, kStrokeBands)
+                              : 1;
+        for (int b = 0; b < count; ++b)
+            bands.push_back({k, top + (bottom - top) * b / count,
+                             top + (bottom - top) * (b + 1) / count,
+                             static_cast<std::size_t>(count)});
+    }
+    eachSideBySide(bands.size(), parallel, [&](std::size_t i) {
+        const Band& band = bands[i];
+        fillRows(*coverages[band.stroke], *strokes[band.stroke].points, scale, band.from, band.to,
+                 kMostSegments / band.bands);
     });
     qint64 area = 0;
     for (const auto& coverage : coverages)
         if (coverage)
             area += coverage->area();
-    if (!sideBySide || area < kParallelPixels) {
+    if (!sideBySide || static_cast<double>(area) < kParallelPixels) {
         for (std::size_t k = 0; k < strokes.size(); ++k)
             if (coverages[k])
                 coverages[k]->blendRows(image, strokes[k].color, 0, image.height());
@@ -392,8 +441,8 @@ void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scal
     }
     // Each pixel takes the strokes in their order: bands of rows are blended apart.
     constexpr int kBand = 64;
-    const int bands = (image.height() + kBand - 1) / kBand;
-    forEach(static_cast<std::size_t>(bands), true, [&](std::size_t band) {
+    const int blendBands = (image.height() + kBand - 1) / kBand;
+    eachSideBySide(static_cast<std::size_t>(blendBands), true, [&](std::size_t band) {
         const int from = static_cast<int>(band) * kBand;
         for (std::size_t k = 0; k < strokes.size(); ++k)
             if (coverages[k])

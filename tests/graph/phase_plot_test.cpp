@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -132,6 +133,29 @@ TEST(PhasePlane, OrbitStartsAtTheInitialPopulationsAndRunsTheWayOfTime) {
             (tip.x() - tail.x()) * dN * 1030 / maxN - (tip.y() - tail.y()) * dP * 500 / maxP;
         EXPECT_GT(along, 0) << "arrow from (" << tail.x() << ", " << tail.y() << ") to (" << tip.x()
                             << ", " << tip.y() << ")";
+    }
+}
+
+// A long run is mapped in parts: the orbit is the run's samples' pixels in order, each pixel
+// once where samples after one another share it, also where a part ends on a shared pixel.
+TEST(PhasePlane, TheOrbitOfALongRunIsItsSamplesPixelsInOrder) {
+    ParameterSet p = kSampleSet;
+    p.Years = 2000;
+    const PlotRun centuries = plotRunOf(p);
+    PlotRun still = centuries;
+    std::fill(still.Preys.begin(), still.Preys.end(), 30.0);
+    std::fill(still.Predators.begin(), still.Predators.end(), 4.0);
+    still.Preys[0] = 60; // a scale for the plane
+    still.Predators[0] = 8;
+    for (const PlotRun* run : {&centuries, static_cast<const PlotRun*>(&still)}) {
+        const PhaseScale scale = phaseScale(*run, {});
+        std::vector<QPoint> expected;
+        for (std::size_t i = 0; i < run->Preys.size(); ++i) {
+            const QPoint at = phasePoint(g, scale, run->Preys[i], run->Predators[i]);
+            if (expected.empty() || expected.back() != at)
+                expected.push_back(at);
+        }
+        EXPECT_EQ(orbitPixels(g, scale, *run), expected);
     }
 }
 
