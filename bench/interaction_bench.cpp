@@ -10,6 +10,7 @@
 #include "fvl_main.h"
 #include "inspector.h"
 #include "integrator.h"
+#include "memory_use.h"
 #include "recording_dialogs.h"
 
 #include <QApplication>
@@ -161,6 +162,7 @@ BENCHMARK(BM_RepeatedGraphClick)->Arg(2000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    shareMemoryAmongThreads(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 #include "fvl_help.h"
 #include "fvl_main.h"
 #include "inspector.h"
+#include "memory_use.h"
 #include "recording_dialogs.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ int fourGraphs(int argc, char** argv, bool keep) {
 } // namespace
 
 int main(int argc, char** argv) {
+    shareMemoryAmongThreads(); // as the program does
     if (argc == 2 && (std::strcmp(argv[1], "kept") == 0 || std::strcmp(argv[1], "four") == 0))
         return fourGraphs(argc, argv, std::strcmp(argv[1], "kept") == 0);
     if (argc == 3 && (std::strcmp(argv[1], "start") == 0 || std::strcmp(argv[1], "graph") == 0))
