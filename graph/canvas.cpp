@@ -271,6 +271,16 @@ void Canvas::LineTo(int x, int y) {
     pos_ = to;
 }
 
+void Canvas::Polyline(std::span<const QPoint> points) {
+    if (points.empty())
+        return;
+    MoveTo(points[0].x(), points[0].y());
+    // Room for the whole stroke at once: a long one is not moved as it grows.
+    stroke_.reserve(points.size());
+    for (const QPoint& p : points.subspan(1))
+        LineTo(p.x(), p.y());
+}
+
 // A run of points in one column covers the same set as its entry, lowest, highest and exit
 // points in that order: the column's interval, entered and left where the run was.
 void Canvas::addStrokePoint(QPoint point) {

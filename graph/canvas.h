@@ -84,6 +84,8 @@ public:
     void Line(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // MoveTo the first point, then LineTo each of the others in turn.
+    void Polyline(std::span<const QPoint> points);
     void TextOut(int x, int y, const QString& text);
 
     // The drawing at scale 1: width × height pixels.

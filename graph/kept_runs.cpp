@@ -45,12 +45,7 @@ std::vector<QPoint> runCurvePoints(const PlotGeometry& g, const PlotRun& run,
 }
 
 void drawPoints(Canvas& canvas, std::span<const QPoint> points) {
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i == 0)
-            canvas.MoveTo(points[i].x(), points[i].y());
-        else
-            canvas.LineTo(points[i].x(), points[i].y());
-    }
+    canvas.Polyline(points);
 }
 
 void drawRunCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,

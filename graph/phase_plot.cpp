@@ -60,12 +60,13 @@ std::size_t sampleCount(const PlotRun& run) {
 void drawArrowheads(Canvas& canvas, const std::vector<QPoint>& pixels) {
     if (pixels.size() < 2)
         return;
-    std::vector<double> along(pixels.size(), 0);
+    // The length along the orbit up to each pixel, as far as its first round.
+    std::vector<double> along{0};
     std::size_t round = pixels.size() - 1;
     bool away = false;
     for (std::size_t i = 1; i < pixels.size(); ++i) {
         const QPoint d = pixels[i] - pixels[i - 1];
-        along[i] = along[i - 1] + std::hypot(d.x(), d.y());
+        along.push_back(along[i - 1] + std::hypot(d.x(), d.y()));
         const QPoint fromStart = pixels[i] - pixels[0];
         const double distance = std::hypot(fromStart.x(), fromStart.y());
         away |= distance > kRoundAway;
@@ -414,8 +415,14 @@ std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
                 pixels.push_back(p);
         }
     });
-    std::vector<QPoint> pixels = std::move(part[0]);
-    for (std::size_t k = 1; k < parts; ++k) {
+    if (parts == 1)
+        return std::move(part[0]);
+    std::size_t size = 0;
+    for (const std::vector<QPoint>& pixels : part)
+        size += pixels.size();
+    std::vector<QPoint> pixels;
+    pixels.reserve(size);
+    for (std::size_t k = 0; k < parts; ++k) {
         const bool joined = !pixels.empty() && !part[k].empty() && pixels.back() == part[k][0];
         pixels.insert(pixels.end(), part[k].begin() + (joined ? 1 : 0), part[k].end());
     }
@@ -538,9 +545,11 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
                  places);
 
     canvas.setPenWidth(2);
-    for (std::size_t k = 0; k < kept.size(); ++k)
+    for (std::size_t k = 0; k < kept.size(); ++k) {
         if (kept[k].hasPhasePlane())
             drawKeptStroke(canvas, keptOrbits[k], k, clPurple, dense[k]);
+        std::vector<QPoint>().swap(keptOrbits[k]); // the canvas holds it now
+    }
     canvas.setPenColor(clPurple);
     drawPoints(canvas, orbit);
     drawArrowheads(canvas, orbit);
