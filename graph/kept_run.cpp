@@ -108,14 +108,28 @@ std::vector<QPoint> KeptRun::orbitPixels(const PlotGeometry& g, const PhaseScale
     if (exact_)
         return ::orbitPixels(g, scale, *exact_);
     const Compact& c = *compact_;
-    CompactSeries::Reader preys(c.preys);
-    CompactSeries::Reader predators(c.predators);
-    std::vector<QPoint> pixels;
-    for (std::size_t i = 0; i < c.samples; ++i) {
-        const double N = preys.next();
-        const QPoint p = phasePoint(g, scale, N, predators.next());
-        if (pixels.empty() || pixels.back() != p)
-            pixels.push_back(p);
+    // Each part's readers where the part starts, found by reading on to there.
+    using Reader = CompactSeries::Reader;
+    std::vector<std::pair<Reader, Reader>> starts;
+    Reader preys(c.preys);
+    Reader predators(c.predators);
+    std::size_t read = 0;
+    for (std::size_t k = 0; k < orbitParts(c.samples); ++k) {
+        for (const std::size_t from = orbitPartStart(c.samples, k); read < from; ++read) {
+            preys.next();
+            predators.next();
+        }
+        starts.emplace_back(preys, predators);
     }
-    return pixels;
+    return orbitInParts(c.samples, [&](std::size_t k, std::size_t from, std::size_t to,
+                                       std::vector<QPoint>& pixels) {
+        Reader N = starts[k].first;
+        Reader P = starts[k].second;
+        for (std::size_t i = from; i < to; ++i) {
+            const double n = N.next();
+            const QPoint p = phasePoint(g, scale, n, P.next());
+            if (pixels.empty() || pixels.back() != p)
+                pixels.push_back(p);
+        }
+    });
 }

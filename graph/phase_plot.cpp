@@ -400,20 +400,19 @@ PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const KeptRun> kep
     return scale;
 }
 
-std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
-                                const PlotRun& run) {
-    // A long run's samples are mapped in parts side by side, and the parts joined where they
-    // meet: the same pixels.
-    const std::size_t samples = sampleCount(run);
-    const std::size_t parts = samples >= kSideBySideSamples ? kDrawingThreads : 1;
+std::size_t orbitParts(std::size_t samples) {
+    return samples >= kSideBySideSamples ? kDrawingThreads : 1;
+}
+
+std::size_t orbitPartStart(std::size_t samples, std::size_t k) {
+    return samples * k / orbitParts(samples);
+}
+
+std::vector<QPoint> orbitInParts(std::size_t samples, const OrbitPart& mapPart) {
+    const std::size_t parts = orbitParts(samples);
     std::vector<std::vector<QPoint>> part(parts);
     eachSideBySide(parts, parts > 1, [&](std::size_t k) {
-        std::vector<QPoint>& pixels = part[k];
-        for (std::size_t i = samples * k / parts; i < samples * (k + 1) / parts; ++i) {
-            const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
-            if (pixels.empty() || pixels.back() != p)
-                pixels.push_back(p);
-        }
+        mapPart(k, orbitPartStart(samples, k), orbitPartStart(samples, k + 1), part[k]);
     });
     if (parts == 1)
         return std::move(part[0]);
@@ -427,6 +426,18 @@ std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
         pixels.insert(pixels.end(), part[k].begin() + (joined ? 1 : 0), part[k].end());
     }
     return pixels;
+}
+
+std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
+                                const PlotRun& run) {
+    return orbitInParts(sampleCount(run), [&](std::size_t, std::size_t from, std::size_t to,
+                                              std::vector<QPoint>& pixels) {
+        for (std::size_t i = from; i < to; ++i) {
+            const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
+            if (pixels.empty() || pixels.back() != p)
+                pixels.push_back(p);
+        }
+    });
 }
 
 QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, double P) {

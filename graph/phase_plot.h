@@ -7,6 +7,7 @@
 #include "plot.h"
 #include "plot_run.h"
 
+#include <functional>
 #include <span>
 
 // The phase plane of a run: the predators P (upwards) against the prey N (to the right), on
@@ -37,6 +38,17 @@ QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double 
 // The orbit's pixels in the order of time, each once where the orbit stays in it.
 std::vector<QPoint> orbitPixels(const PlotGeometry& geometry, const PhaseScale& scale,
                                 const PlotRun& run);
+
+// A long orbit is mapped to pixels in parts side by side: orbitParts(samples) of them, part k
+// from sample orbitPartStart(samples, k) to the next part's start. orbitInParts has
+// part(k, from, to, pixels) append the pixels of the samples [from, to), each once where
+// samples after one another share it, and joins the parts where they meet: the orbit's pixels
+// as one pass through its samples gives them.
+std::size_t orbitParts(std::size_t samples);
+std::size_t orbitPartStart(std::size_t samples, std::size_t k);
+using OrbitPart = std::function<void(std::size_t k, std::size_t from, std::size_t to,
+                                     std::vector<QPoint>& pixels)>;
+std::vector<QPoint> orbitInParts(std::size_t samples, const OrbitPart& part);
 
 // The phase plane of `current` over the kept runs that have one: both axes with ticks and
 // labels (axis_ticks.h) and the species names as their titles; the zero-growth lines of both

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -84,6 +85,25 @@ TEST(KeptRun, CenturiesAreHeldInAFewBytesASampleAndDrawnWithinAPixelOfTheRun) {
         EXPECT_TRUE(near(compact, exact));
         EXPECT_TRUE(near(exact, compact));
     }
+}
+
+// Counts its steps hold exactly (whole numbers, the largest 65535): the compact run is drawn
+// as the run itself, pixel for pixel, wherever its parts are read from.
+TEST(KeptRun, CenturiesOfCountsItsStepsHoldAreDrawnAsTheRunItself) {
+    PlotRun whole = plotRunOf(over(2000));
+    for (TSimulationValues* values : {&whole.Preys, &whole.Predators}) {
+        for (double& v : *values)
+            v = std::min(std::round(v * 300), 65535.0);
+        (*values)[1] = 65535;
+    }
+    const auto run = std::make_shared<const PlotRun>(std::move(whole));
+    const KeptRun kept(run);
+    ASSERT_EQ(kept.exact(), nullptr);
+    const PlotGeometry g = plotGeometryFor(1140, 600);
+    const PhaseScale scale = phaseScale(*run, {});
+    EXPECT_EQ(kept.orbitPixels(g, scale), orbitPixels(g, scale, *run));
+    EXPECT_EQ(kept.curvePoints(g, true, 2000, 70000),
+              runCurvePoints(g, *run, run->Predators, 2000, 70000));
 }
 
 // A short run, and a long one that is not evenly timed or holds a count that cannot be held
