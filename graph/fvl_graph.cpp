@@ -408,8 +408,9 @@ void TfFvlG::showRun(SharedRun run, DialogService& dialogs) {
     reference_.reset();
     runKept_ = false;
     stFit->hide(); // the summary of a fit belongs to the fitted run
-    redraw();
+    // The other view is drawn ahead while this one is drawn.
     drawOtherViewAhead();
+    redraw();
 }
 
 bool TfFvlG::showsRun(const ParameterSet& parameters, qint32 steps) const {
@@ -498,8 +499,8 @@ void TfFvlG::showStochasticRun(SharedRun deterministic, PlotRun stochastic,
     explorePanel_->setRun(scene_.run->parameters);
     reference_.reset();
     runKept_ = false;
-    redraw();
     drawOtherViewAhead();
+    redraw();
 }
 
 void TfFvlG::redraw() {
@@ -523,13 +524,7 @@ void TfFvlG::redraw() {
     if (!scene_.run)
         return;
     const PlotRun& run = *scene_.run;
-    const ReferenceSolution* accurate = scene_.stochastic ? nullptr : reference();
-    // Made once for the run shown: a redraw shares it.
-    if (accurate == nullptr)
-        scene_.accurate.reset();
-    else if (!scene_.accurate)
-        scene_.accurate = std::make_shared<const PlotRun>(
-            PlotRun{run.parameters, run.Steps, run.Times, accurate->Preys, accurate->Predators});
+    const ReferenceSolution* accurate = shareAccurateSolution();
     drawScene();
     if (accurate != nullptr) {
         QString statement = driftStatement(eulerDrift(run.parameters, run.Preys, run.Predators,
@@ -543,6 +538,18 @@ void TfFvlG::redraw() {
     }
     stDrift->setVisible(accurate != nullptr);
     updateControls();
+}
+
+const ReferenceSolution* TfFvlG::shareAccurateSolution() {
+    const ReferenceSolution* accurate = scene_.stochastic ? nullptr : reference();
+    // Made once for the run shown: a redraw shares it.
+    if (accurate == nullptr)
+        scene_.accurate.reset();
+    else if (!scene_.accurate)
+        scene_.accurate = std::make_shared<const PlotRun>(
+            PlotRun{scene_.run->parameters, scene_.run->Steps, scene_.run->Times, accurate->Preys,
+                    accurate->Predators});
+    return accurate;
 }
 
 void TfFvlG::updateControls() {
@@ -763,6 +770,7 @@ void TfFvlG::drawOtherViewAhead() {
     const PlotView shown = shownView();
     if (!scene_.run || (shown != PlotView::Time && shown != PlotView::PhasePlane))
         return;
+    shareAccurateSolution();
     PlotScene other =
         runScene(scene_, shown == PlotView::Time ? PlotView::PhasePlane : PlotView::Time);
     if (::shownView(other) != other.view)

@@ -242,6 +242,9 @@ private:
     // to it shows it at once; tookPictureAhead keeps it while the scene is as it was.
     void drawOtherViewAhead();
     void tookPictureAhead(PictureAhead::Picture& picture);
+    // The accurate solution of the run shown where it is drawn (null where not), made into the
+    // scene's run once.
+    const ReferenceSolution* shareAccurateSolution();
     void updateControls();
     void updateSaveCommands();
     const ReferenceSolution* reference();

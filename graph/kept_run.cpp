@@ -58,6 +58,10 @@ KeptRun::KeptRun(SharedRun run) : parameters_(run->parameters) {
                                                        CompactSeries(r.Predators.data(), samples)});
 }
 
+std::size_t KeptRun::samples() const {
+    return exact_ ? sampleCount(*exact_) : compact_ != nullptr ? compact_->samples : 0;
+}
+
 std::size_t KeptRun::bytes() const {
     if (exact_)
         return (exact_->Times.capacity() + exact_->Preys.capacity() +

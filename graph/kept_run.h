@@ -45,6 +45,8 @@ public:
     const Extent& extent() const { return extent_; }
     // The memory its series take, in bytes.
     std::size_t bytes() const;
+    // How many samples it holds.
+    std::size_t samples() const;
 
     // One series over the plot area as runCurvePoints gives it (kept_runs.h).
     std::vector<QPoint> curvePoints(const PlotGeometry& geometry, bool predators, qint32 years,

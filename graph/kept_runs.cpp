@@ -5,6 +5,7 @@
 #include "curve_columns.h"
 #include "numbers.h"
 #include "observed_marks.h"
+#include "side_by_side.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -228,19 +229,24 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
     std::vector<KeptCurve> curves;
     std::vector<bool> dense(kept.size(), false);
     if (p.Years > 0) {
+        std::size_t samples = 0;
         for (std::size_t k = 0; k < kept.size(); ++k) {
             const KeptRun& run = kept[k];
             if (!run.hasSamples())
                 continue;
-            for (const bool predators : {false, true}) {
-                if (!(predators ? run.startsWithPredators() : run.startsWithPrey()))
-                    continue;
-                curves.push_back(
-                    {k, predators ? clRed : clBlue, run.curvePoints(g, predators, p.Years, M)});
-                if (isDenseStroke(curves.back().points))
-                    dense[k] = true;
-            }
+            for (const bool predators : {false, true})
+                if (predators ? run.startsWithPredators() : run.startsWithPrey())
+                    curves.push_back({k, predators ? clRed : clBlue, {}});
+            samples += run.samples();
         }
+        // Side by side where the runs are long.
+        eachSideBySide(curves.size(), samples >= kSideBySideSamples, [&](std::size_t i) {
+            KeptCurve& curve = curves[i];
+            curve.points = kept[curve.run].curvePoints(g, curve.color == clRed, p.Years, M);
+        });
+        for (const KeptCurve& curve : curves)
+            if (isDenseStroke(curve.points))
+                dense[curve.run] = true;
     }
 
     GraphClear(canvas, g.GraphWidth, g.GraphHeight);

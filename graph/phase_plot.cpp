@@ -21,9 +21,6 @@
 
 namespace {
 
-// Runs of at least this many samples are mapped to pixels side by side.
-constexpr std::size_t kSideBySideSamples = 100'000;
-
 // Arrowheads along the current orbit, and how far back each one's direction is taken from.
 constexpr int kArrowheads = 4;
 constexpr double kArrowBack = 8;

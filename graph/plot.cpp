@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot.h"
 
+#include "side_by_side.h"
+
 #include "axis_ticks.h"
 #include "core/axis_scale.h"
 #include "curve_columns.h"
 #include "numbers.h"
 #include "plot_pixel.h"
+#include "side_by_side.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,18 +20,8 @@
 namespace {
 
 // The curve through the samples, a pixel column at a time (see curveColumns).
-void drawCurve(Canvas& canvas, TColor color, std::size_t samples, qint32 years, qint32 xLeft,
-               qint32 xRight, qint32 yTop, qint32 yBottom, const TSimulationValues& times,
-               const TSimulationValues& values, double M) {
+void drawCurve(Canvas& canvas, TColor color, const std::vector<CurveColumn>& columns) {
     canvas.setPenColor(color);
-    const CurveMapping mapping{years,
-                               xLeft,
-                               static_cast<double>(xRight - xLeft),
-                               yBottom,
-                               static_cast<double>(yBottom - yTop),
-                               M};
-    const std::vector<CurveColumn> columns =
-        curveColumns(mapping, times.data(), values.data(), samples);
     if (columns.empty())
         return;
     canvas.MoveTo(columns.front().x, columns.front().entry);
@@ -128,11 +121,24 @@ void graphDrawCurvesScaled(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XL
     if (samples == 0 || Years <= 0)
         return;
 
+    const CurveMapping mapping{Years,
+                               XLeft,
+                               static_cast<double>(XRight - XLeft),
+                               YBottom,
+                               static_cast<double>(YBottom - YTop),
+                               M};
+    // The columns of both curves, side by side for a long run.
+    const TSimulationValues* series[] = {&Preys, &Predators};
+    std::vector<CurveColumn> columns[2];
+    eachSideBySide(2, samples >= kSideBySideSamples, [&](std::size_t k) {
+        if ((*series[k])[0] != 0)
+            columns[k] = curveColumns(mapping, Times.data(), series[k]->data(), samples);
+    });
     canvas.setPenWidth(2);
     if (Preys[0] != 0)
-        drawCurve(canvas, clBlue, samples, Years, XLeft, XRight, YTop, YBottom, Times, Preys, M);
+        drawCurve(canvas, clBlue, columns[0]);
     if (Predators[0] != 0)
-        drawCurve(canvas, clRed, samples, Years, XLeft, XRight, YTop, YBottom, Times, Predators, M);
+        drawCurve(canvas, clRed, columns[1]);
     canvas.setPenWidth(1);
     canvas.setPenColor(clBlack);
 

@@ -3,6 +3,7 @@
 
 #include "equilibrium.h"
 #include "numbers.h"
+#include "side_by_side.h"
 
 #include <QCoreApplication>
 
@@ -20,17 +21,20 @@ QString oneDecimal(double value) {
                                    : generalFormat(value);
 }
 
-// "starts at 35, highest 68.5 in year 2.1, lowest 11.9 in year 6.8" as the sentence's
-// arguments 2 to 6.
-QString described(const QString& sentence, const QString& name, const TSimulationValues& times,
-                  const TSimulationValues& values) {
+// The samples a series' description names: its highest and its lowest, each at the first
+// sample that reads as it does.
+struct Extremes {
     std::size_t highest = 0;
     std::size_t lowest = 0;
+};
+
+Extremes extremesOf(const TSimulationValues& values) {
+    Extremes e;
     for (std::size_t i = 1; i < values.size(); ++i) {
-        if (values[i] > values[highest])
-            highest = i;
-        if (values[i] < values[lowest])
-            lowest = i;
+        if (values[i] > values[e.highest])
+            e.highest = i;
+        if (values[i] < values[e.lowest])
+            e.lowest = i;
     }
     // The year named is the first at which the value reads as it is shown: a run that
     // drifts reaches its highest again and again, a little higher each time.
@@ -45,13 +49,20 @@ QString described(const QString& sentence, const QString& name, const TSimulatio
                 return i;
         return at;
     };
-    highest = firstShownAs(highest);
-    lowest = firstShownAs(lowest);
+    e.highest = firstShownAs(e.highest);
+    e.lowest = firstShownAs(e.lowest);
+    return e;
+}
+
+// "starts at 35, highest 68.5 in year 2.1, lowest 11.9 in year 6.8" as the sentence's
+// arguments 2 to 6.
+QString described(const QString& sentence, const QString& name, const TSimulationValues& times,
+                  const TSimulationValues& values, const Extremes& e) {
     const auto year = [&times](std::size_t i) {
         return i < times.size() ? oneDecimal(times[i]) : QString();
     };
-    return sentence.arg(name, oneDecimal(values.front()), oneDecimal(values[highest]),
-                        year(highest), oneDecimal(values[lowest]), year(lowest));
+    return sentence.arg(name, oneDecimal(values.front()), oneDecimal(values[e.highest]),
+                        year(e.highest), oneDecimal(values[e.lowest]), year(e.lowest));
 }
 
 } // namespace
@@ -61,14 +72,22 @@ QString plotDescription(const QString& PreyName, const QString& PredatorName, qi
                         const TSimulationValues& Predators) {
     QStringList sentences{
         PlotDescription::tr("Both populations against time over %1 years.").arg(Years)};
-    if (!PreyName.isEmpty() && !Preys.empty())
+    // Both series searched side by side where they are long.
+    const bool prey = !PreyName.isEmpty() && !Preys.empty();
+    const bool predators = !PredatorName.isEmpty() && !Predators.empty();
+    Extremes extremes[2];
+    eachSideBySide(2, Preys.size() >= kSideBySideSamples, [&](std::size_t k) {
+        if (k == 0 ? prey : predators)
+            extremes[k] = extremesOf(k == 0 ? Preys : Predators);
+    });
+    if (prey)
         sentences << described(PlotDescription::tr("Prey %1, in blue: starts at %2, highest %3 "
                                                    "in year %4, lowest %5 in year %6."),
-                               PreyName, Times, Preys);
-    if (!PredatorName.isEmpty() && !Predators.empty())
+                               PreyName, Times, Preys, extremes[0]);
+    if (predators)
         sentences << described(PlotDescription::tr("Predator %1, in red: starts at %2, highest "
                                                    "%3 in year %4, lowest %5 in year %6."),
-                               PredatorName, Times, Predators);
+                               PredatorName, Times, Predators, extremes[1]);
     return sentences.join(u' ');
 }
 

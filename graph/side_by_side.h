@@ -11,6 +11,8 @@
 
 // The most threads a drawing takes: the caller's and three more.
 constexpr std::size_t kDrawingThreads = 4;
+// A run of at least this many samples is mapped to pixels side by side.
+constexpr std::size_t kSideBySideSamples = 100'000;
 
 // Runs work(0) .. work(count - 1), on up to kDrawingThreads threads where `parallel`, taking
 // the items in their order; it returns when all are done.

@@ -355,6 +355,15 @@ TEST_F(Graph, ThePlotDescribesThePeriodAndEachSpeciesExtremesByTheSeries) {
     };
     EXPECT_TRUE(description.contains("hare, in blue: " + extremes(state.Preys())));
     EXPECT_TRUE(description.contains("lynx, in red: " + extremes(state.Predators())));
+    // Over centuries, whose series are searched side by side.
+    main->edEndTime->setText("2000");
+    main->btGraph->click();
+    TfFvlInspector{*main}.waitForRuns();
+    const QString centuries = graph->imGraph->accessibleDescription();
+    EXPECT_TRUE(centuries.contains("hare, in blue: " + extremes(state.Preys())))
+        << centuries.toStdString();
+    EXPECT_TRUE(centuries.contains("lynx, in red: " + extremes(state.Predators())));
+    main->edEndTime->setText("20");
 
     // A species absent from the start is left out.
     main->edPredator->setText("0");

@@ -228,6 +228,32 @@ INSTANTIATE_TEST_SUITE_P(
                       DenseCase{"TwoHundredYearsPhase", 200, PlotView::PhasePlane, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Kept runs of centuries, their curves found side by side: each curve is its own run's and
+// species', in the order kept.
+TEST(KeptRuns, KeptCurvesOfCenturiesAreEachTheirRunsAndSpecies) {
+    ParameterSet p = kSampleSet;
+    p.Years = 2000;
+    std::vector<KeptRun> kept;
+    for (const double a : {0.6, 0.65})
+        kept.push_back(std::make_shared<const PlotRun>(plotRunOf(withPreyGrowth(p, a))));
+    const PlotRun current = plotRunOf(p);
+    Canvas canvas(1140, 600);
+    graphDrawOver(canvas, g, current, kept);
+    double M = plotScaleMaximum(current.Preys, current.Predators);
+    for (const KeptRun& run : kept)
+        M = std::max(M, run.scaleMaximum());
+    std::vector<std::vector<QPoint>> curves;
+    for (const Canvas::Op& op : canvas.operations())
+        if (op.kind == Kind::Polyline && op.points.size() > 100)
+            curves.push_back(op.points);
+    ASSERT_EQ(curves.size(), 6u); // two kept runs' and the current run's
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        for (const bool predators : {false, true})
+            EXPECT_EQ(curves[2 * k + (predators ? 1 : 0)],
+                      kept[k].curvePoints(g, predators, p.Years, M))
+                << k << predators;
+}
+
 // The time plot's kept curves take the current curves' pixel columns: entry, lowest, highest
 // and exit of each, the same stroke as through every sample.
 TEST(KeptRuns, AKeptCurveIsTheStrokeThroughEverySample) {
