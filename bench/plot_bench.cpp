@@ -2,6 +2,7 @@
 // Drawing the plot of a run and writing it as a PNG file, in process.
 
 #include "canvas.h"
+#include "curve_columns.h"
 #include "integrator.h"
 #include "kept_runs.h"
 #include "phase_plot.h"
@@ -49,6 +50,27 @@ BENCHMARK(BM_DrawPlot)
     ->Args({2000, 10})
     ->Args({2000, 8})
     ->Unit(benchmark::kMillisecond);
+
+// The pixel columns of one 2000-year series, and the whole drawing before it is rendered.
+void BM_CurveColumns(benchmark::State& state) {
+    const Run& r = run(2000);
+    const CurveMapping mapping = curveMappingOf(plotGeometryFor(1140, 600), 2000, 90);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            curveColumns(mapping, r.times.data(), r.preys.data(), r.times.size()).data());
+}
+BENCHMARK(BM_CurveColumns)->Unit(benchmark::kMillisecond);
+
+void BM_DrawOperations(benchmark::State& state) {
+    const Run& r = run(2000);
+    const PlotGeometry g = plotGeometryFor(1140, 600);
+    for (auto _ : state) {
+        Canvas canvas(g.GraphWidth, g.GraphHeight);
+        graphDraw(canvas, g, "hare", "lynx", r.years * 240, r.years, r.times, r.preys, r.predators);
+        benchmark::DoNotOptimize(canvas.operations().data());
+    }
+}
+BENCHMARK(BM_DrawOperations)->Unit(benchmark::kMillisecond);
 
 // The phase plane of a 2000-year run over `range 0` kept runs of 2000 years, at scale 0.8.
 void BM_DrawPhasePlane(benchmark::State& state) {

@@ -398,7 +398,7 @@ PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const KeptRun> kep
 }
 
 std::size_t orbitParts(std::size_t samples) {
-    return samples >= kSideBySideSamples ? kDrawingThreads : 1;
+    return samples >= kSideBySideSamples ? drawingThreads() : 1;
 }
 
 std::size_t orbitPartStart(std::size_t samples, std::size_t k) {

@@ -9,15 +9,20 @@
 #include <thread>
 #include <vector>
 
-// The most threads a drawing takes: the caller's and three more.
-constexpr std::size_t kDrawingThreads = 4;
+// The most threads a drawing takes, the caller's among them: as many as the processor runs
+// at once, from 2 to 8.
+inline std::size_t drawingThreads() {
+    static const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
+    return threads;
+}
 // A run of at least this many samples is mapped to pixels side by side.
 constexpr std::size_t kSideBySideSamples = 100'000;
 
-// Runs work(0) .. work(count - 1), on up to kDrawingThreads threads where `parallel`, taking
+// Runs work(0) .. work(count - 1), on up to drawingThreads() threads where `parallel`, taking
 // the items in their order; it returns when all are done.
 template <class Work> void eachSideBySide(std::size_t count, bool parallel, const Work& work) {
-    const std::size_t threads = parallel ? std::min(count, kDrawingThreads) : 1;
+    const std::size_t threads = parallel ? std::min(count, drawingThreads()) : 1;
     if (threads <= 1) {
         for (std::size_t i = 0; i < count; ++i)
             work(i);

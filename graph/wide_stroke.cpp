@@ -382,7 +382,7 @@ void fillRows(StrokeCoverage& coverage, const std::vector<QPoint>& points, doubl
 // Strokes over fewer pixels than this are drawn on the caller's thread alone.
 constexpr double kParallelPixels = 200'000;
 // A large stroke's rows are filled in up to this many bands, each of this many rows at least.
-constexpr int kStrokeBands = 8;
+constexpr int kStrokeBands = 16;
 constexpr int kLeastBandRows = 16;
 // The segments the tables of one stroke's bands remember together: 1 MB.
 constexpr std::size_t kMostSegments = std::size_t{1} << 16;
