@@ -4,15 +4,16 @@
 #include <thread>
 
 // The system's font configuration, read on a thread of its own while the picture module is
-// loaded and Qt's GUI starts. Qt's font database on Linux starts from fontconfig's, and reading
-// that (its files and caches) is most of what a picture's first text costs: read ahead, it
-// waits for nothing. Where fontconfig cannot be loaded, Qt reads it as before.
+// loaded. Qt's font database on Linux starts from fontconfig's, and reading that (its files and
+// caches) is most of what a picture's first text costs: read ahead, it waits for nothing. Where
+// fontconfig cannot be loaded, Qt reads it as before.
 class FontConfigurationReading {
 public:
     FontConfigurationReading();
     FontConfigurationReading(const FontConfigurationReading&) = delete;
     FontConfigurationReading& operator=(const FontConfigurationReading&) = delete;
-    // Waits for the reading to end: before anything draws a text, which would read it too.
+    // Waits for the reading to end: before Qt's application starts, which sets the process's
+    // locale (fontconfig reads the numbers of its files in it) and may read the fonts too.
     ~FontConfigurationReading() = default;
 
 private:

@@ -570,12 +570,14 @@ int main(int argc, char* argv[]) {
     std::optional<FontConfigurationReading> fonts;
     std::unique_ptr<EarlyRun> early;
     if (asksForPictures(std::span(argv + 1, argv + argc))) {
-        // The fonts' configuration and the model's run need no GUI: they go on while the
-        // picture module is loaded and Qt's GUI starts.
+        // Neither the font configuration nor the model's run needs the GUI: the first is read
+        // while the picture module loads, the second runs on while Qt's GUI starts.
         fonts.emplace();
         early = beginEarlyRun(argc, argv);
         if ((pictureModule = loadPictureModule()) == nullptr)
             return kRunTimeError;
+        // The application sets the process's locale, which fontconfig reads numbers in.
+        fonts.reset();
     }
     const std::unique_ptr<QCoreApplication> application(
         pictureModule != nullptr ? pictureModule->makeApplication(argc, argv)
@@ -611,6 +613,5 @@ int main(int argc, char* argv[]) {
     if (request.fit)
         if (const int status = fitRun(request, panel, run, observed, lesson))
             return status;
-    fonts.reset();
     return writeOutputs(request, run, lesson ? &*lesson : nullptr, pictureModule);
 }
