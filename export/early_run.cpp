@@ -17,6 +17,7 @@ EarlyRun::EarlyRun(QStringList arguments, ExportRequest request, const Parameter
             done_ = true;
         } catch (...) {
         }
+        ended_ = true;
     });
 }
 

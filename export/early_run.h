@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 #include <thread>
 
@@ -29,6 +30,8 @@ public:
     // and steps, and when it went through: waited for where it is not done. False otherwise;
     // once taken, or refused, it is not given again.
     bool take(ModelRun& run, std::optional<StochasticRun>& stopped);
+    // Whether the run has ended, through or not.
+    bool ended() const { return ended_; }
 
 private:
     QStringList arguments_;
@@ -37,5 +40,6 @@ private:
     std::optional<StochasticRun> stopped_;
     bool done_ = false; // computed without a failure
     bool asked_ = false;
+    std::atomic<bool> ended_{false};
     std::jthread thread_; // last: started once the rest is in place
 };

@@ -607,6 +607,9 @@ int main(int argc, char* argv[]) {
         return status;
     if (!request.runsModel() && !request.fit)
         return lesson ? writeLesson(*request.output(ExportOutput::Lesson), *lesson) : 0;
+    // The fonts are loaded while the run goes on, not after it.
+    if (early && !early->ended())
+        pictureModule->prepare();
     ModelRun run;
     if (const int status = runModel(request, panel, run, early.get()))
         return status;

@@ -47,7 +47,17 @@ void draw(const PictureRequest& r, Pictures& pictures) {
         pictures.svg = plotSvg(canvas, graphTitle(r.run.parameters));
 }
 
-constexpr PictureModule kModule{makeApplication, draw};
+// The canvas's faces measured once: Qt's font database is filled and both faces are loaded,
+// which the first texts of a picture would do.
+void prepare() {
+    Canvas canvas(1, 1);
+    for (const bool bold : {false, true}) {
+        canvas.setFontBold(bold);
+        canvas.textWidth(QStringLiteral("0"));
+    }
+}
+
+constexpr PictureModule kModule{makeApplication, draw, prepare};
 
 } // namespace
 
