@@ -47,14 +47,11 @@ void draw(const PictureRequest& r, Pictures& pictures) {
         pictures.svg = plotSvg(canvas, graphTitle(r.run.parameters));
 }
 
-// The canvas's faces measured once: Qt's font database is filled and both faces are loaded,
-// which the first texts of a picture would do.
+// The canvas's face measured once: Qt's font database is filled and the face every picture
+// writes in is loaded, which its first text would do. (The bold face of the captions is left
+// to a picture that has them.)
 void prepare() {
-    Canvas canvas(1, 1);
-    for (const bool bold : {false, true}) {
-        canvas.setFontBold(bold);
-        canvas.textWidth(QStringLiteral("0"));
-    }
+    Canvas(1, 1).textWidth(QStringLiteral("0"));
 }
 
 constexpr PictureModule kModule{makeApplication, draw, prepare};
