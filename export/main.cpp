@@ -396,18 +396,16 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run,
 }
 
 // The model's run begun before the picture module is loaded and Qt's GUI is started: the
-// command line as given, read as the tool reads it, on the panel it fills, and nothing said.
+// request read from the command line as given, on the panel it fills, and nothing said.
 // Nothing where that is not read through, or where Qt would read it otherwise: a translation
 // or a sweep's values, which are read in the user's locale as the run goes.
-std::unique_ptr<EarlyRun> beginEarlyRun(int argc, char** argv) {
+std::unique_ptr<EarlyRun> beginEarlyRun(int argc, char** argv, const ExportRequest& request) {
+    if (!request.runsModel() || request.language || request.sweep)
+        return nullptr;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QString problem;
-    const ExportRequest request = readExportRequest(arguments, problem);
-    if (!problem.isEmpty() || request.help || request.version || !request.runsModel() ||
-        request.language || request.sweep)
-        return nullptr;
     TextPanel panel;
     std::optional<Lesson> lesson;
     core::Observations observed;
@@ -569,11 +567,12 @@ int main(int argc, char* argv[]) {
     const PictureModule* pictureModule = nullptr;
     std::optional<FontConfigurationReading> fonts;
     std::unique_ptr<EarlyRun> early;
-    if (asksForPictures(std::span(argv + 1, argv + argc))) {
+    ExportRequest asked;
+    if (asksForPictures(std::span(argv + 1, argv + argc), &asked)) {
         // Neither the font configuration nor the model's run needs the GUI: the first is read
         // while the picture module loads, the second runs on while Qt's GUI starts.
         fonts.emplace();
-        early = beginEarlyRun(argc, argv);
+        early = beginEarlyRun(argc, argv, asked);
         if ((pictureModule = loadPictureModule()) == nullptr)
             return kRunTimeError;
         // The application sets the process's locale, which fontconfig reads numbers in.
