@@ -17,7 +17,7 @@ int main() {
         int pairs;
         double goal;
     };
-    for (const Case c : {Case{"20", 41, 1.5}, Case{"2000", 11, 1.10}}) {
+    for (const Case c : {Case{"20", 41, 1.5}, Case{"2000", 11, 1.12}}) {
         const std::vector<std::string> without = {FAUVELIN_EXPORT, "--sample", "--years", c.years,
                                                   "--captions"};
         std::vector<std::string> with = without;

@@ -247,7 +247,7 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem) 
     return request;
 }
 
-bool asksForPictures(std::span<char* const> arguments) {
+bool asksForPictures(std::span<char* const> arguments, ExportRequest* read) {
     // The same reading as the tool's, so that a value such as the title "--png" is no option;
     // a command line it refuses draws nothing.
     QStringList line{QStringLiteral("fauvelin-export")};
@@ -257,9 +257,12 @@ bool asksForPictures(std::span<char* const> arguments) {
     const ExportRequest request = readExportRequest(line, problem);
     if (!problem.isEmpty() || request.help || request.version)
         return false;
-    return std::ranges::any_of(request.outputs, [](const auto& output) {
+    const bool pictures = std::ranges::any_of(request.outputs, [](const auto& output) {
         return std::ranges::any_of(kOutputOptions, [&output](const OutputOption& option) {
             return option.picture && option.output == output.first;
         });
     });
+    if (pictures && read != nullptr)
+        *read = request;
+    return pictures;
 }

@@ -94,4 +94,5 @@ ExportRequest readExportRequest(const QStringList& arguments, QString& problem);
 // Whether the command line asks for a picture, which needs the picture module and a GUI
 // application: read before Qt is started, from the bytes as given, as readExportRequest reads
 // them (an option's value is no option; a usage error, --help and --version draw nothing).
-bool asksForPictures(std::span<char* const> arguments);
+// Where it does, the request read is left in `read`, when given.
+bool asksForPictures(std::span<char* const> arguments, ExportRequest* read = nullptr);

@@ -3,13 +3,16 @@
 // (CSV), as the plot of the graph window (PNG) or as the graph window's captions.
 
 #include "captions.h"
+#include "early_run.h"
 #include "errors.h"
 #include "export_request.h"
 #include "fit_summary.h"
+#include "font_configuration.h"
 #include "integrator.h"
 #include "language_choice.h"
 #include "lesson_file.h"
 #include "lesson_panel.h"
+#include "model_run.h"
 #include "numbers.h"
 #include "observations_file.h"
 #include "picture_module_loader.h"
@@ -281,11 +284,13 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 }
 
 // The panel the request starts from, with its edits and settings, and the lesson --save
-// writes. Returns the exit status when the tool ends here.
+// writes. Returns the exit status when the tool ends here. Without `tell`, warnings and the
+// failure go unsaid.
 int fillPanel(const ExportRequest& request, TextPanel& panel, std::optional<Lesson>& saved,
-              core::Observations& observed) {
-    panel.onWarning = [](const QString& caption, const QString& message) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
+              core::Observations& observed, bool tell = true) {
+    panel.onWarning = [tell](const QString& caption, const QString& message) {
+        if (tell)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(message));
     };
     try {
         Lesson lesson;
@@ -322,7 +327,8 @@ int fillPanel(const ExportRequest& request, TextPanel& panel, std::optional<Less
             saved = lesson;
         }
     } catch (const ProgramError& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
+        if (tell)
+            std::fprintf(stderr, "%s\n", failure.what());
         return kRunTimeError;
     }
     return 0;
@@ -354,30 +360,10 @@ int checkNames(const ExportRequest& request, int argc, char** argv) {
     return 0;
 }
 
-// One run of the model, as the plots take it (the pictures draw it where it lies), with the
-// accurate solution when asked for.
-struct ModelRun : PlotRun {
-    std::optional<ReferenceSolution> reference;
-    std::optional<std::vector<core::SweepPoint>> sweep;
-    std::optional<core::SeedsResult> seeds;
-};
-
-// The sweep the request asks for, over the panel's model; its values read as the panel's edits.
-std::vector<core::SweepPoint> runSweep(const SweepOption& option, const ParameterSet& parameters,
-                                       qint32 steps) {
-    core::SweepRequest sweep{.base = modelParameters(parameters),
-                             .parameter = option.parameter,
-                             .from = textToFloat(option.from),
-                             .to = textToFloat(option.to),
-                             .values = option.values,
-                             .Steps = steps,
-                             .transient = option.transient ? textToFloat(*option.transient)
-                                                           : parameters.Years / 2.0};
-    return core::runSweep(sweep, std::max(1u, std::thread::hardware_concurrency()));
-}
-
-// Runs the model on the panel. Returns the exit status when the run fails.
-int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
+// Runs the model on the panel, or takes the run begun early when it is of the same numbers.
+// Returns the exit status when the run fails.
+int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run,
+             EarlyRun* early = nullptr) {
     try {
         QString error;
         ReadParameters(panel, run.parameters, error);
@@ -386,52 +372,55 @@ int runModel(const ExportRequest& request, TextPanel& panel, ModelRun& run) {
             return kRuleFailed;
         }
         run.Steps = stepsForYears(run.parameters.Years);
-        if (request.sweep) {
-            run.sweep = runSweep(*request.sweep, run.parameters, run.Steps);
-            return 0;
+        std::optional<StochasticRun> stopped;
+        if (early == nullptr || !early->take(run, stopped))
+            computeRun(request, run, stopped);
+        if (run.seeds && run.seeds->failed > 0) {
+            std::fprintf(stderr, "%d of the runs stopped: a rate is not a finite number\n",
+                         run.seeds->failed);
+            return kRunTimeError;
         }
-        // The seeds view draws the runs over the deterministic one.
-        if (request.seeds && request.view == PlotView::Seeds)
-            RunModel(run.parameters, run.Steps, run.Times, run.Preys, run.Predators);
-        if (request.seeds) {
-            run.seeds = core::runSeeds({.parameters = modelParameters(run.parameters),
-                                        .Steps = run.Steps,
-                                        .firstSeed = *request.stochasticSeed,
-                                        .seeds = *request.seeds,
-                                        .samplesPerRow = static_cast<int>(request.every)},
-                                       std::max(1u, std::thread::hardware_concurrency()));
-            if (run.seeds->failed > 0) {
-                std::fprintf(stderr, "%d of the runs stopped: a rate is not a finite number\n",
-                             run.seeds->failed);
-                return kRunTimeError;
-            }
-            return 0;
+        if (stopped) {
+            std::fprintf(stderr, "%s\n", qPrintable(stochasticEndMessage(*stopped)));
+            return kRunTimeError;
         }
-        if (request.stochasticSeed) {
-            StochasticRun stochastic =
-                runStochastic(run.parameters, run.Steps, *request.stochasticSeed);
-            if (stochastic.end != StochasticEnd::Complete) {
-                std::fprintf(stderr, "%s\n", qPrintable(stochasticEndMessage(stochastic)));
-                return kRunTimeError;
-            }
-            run.Times = std::move(stochastic.Times);
-            run.Preys = std::move(stochastic.Preys);
-            run.Predators = std::move(stochastic.Predators);
-        } else {
-            RunModel(run.parameters, run.Steps, run.Times, run.Preys, run.Predators);
-        }
-        if (request.reference) {
-            run.reference = referenceSolution(run.parameters, run.Steps);
-            if (run.reference->end != ReferenceEnd::Complete)
-                std::fprintf(stderr, "%s\n",
-                             qPrintable(referenceEndMessage(
-                                 run.reference->end, run.Times[run.reference->Preys.size() - 1])));
-        }
+        if (run.reference && run.reference->end != ReferenceEnd::Complete)
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(referenceEndMessage(
+                             run.reference->end, run.Times[run.reference->Preys.size() - 1])));
     } catch (const ProgramError& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return kRunTimeError;
     }
     return 0;
+}
+
+// The model's run begun before the picture module is loaded and Qt's GUI is started: the
+// request read from the command line as given, on the panel it fills, and nothing said.
+// Nothing where that is not read through, or where Qt would read it otherwise: a translation
+// or a sweep's values, which are read in the user's locale as the run goes.
+std::unique_ptr<EarlyRun> beginEarlyRun(int argc, char** argv, const ExportRequest& request) {
+    if (!request.runsModel() || request.language || request.sweep)
+        return nullptr;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString problem;
+    TextPanel panel;
+    std::optional<Lesson> lesson;
+    core::Observations observed;
+    if (fillPanel(request, panel, lesson, observed, false) != 0)
+        return nullptr;
+    try {
+        ParameterSet parameters;
+        ReadParameters(panel, parameters, problem);
+        if (!problem.isEmpty())
+            return nullptr;
+        return std::make_unique<EarlyRun>(arguments, request, parameters,
+                                          stepsForYears(parameters.Years));
+    } catch (const ProgramError&) {
+        return nullptr;
+    }
 }
 
 // The panel's edit of a number a fit changes.
@@ -576,9 +565,19 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
     const PictureModule* pictureModule = nullptr;
-    if (asksForPictures(std::span(argv + 1, argv + argc)) &&
-        (pictureModule = loadPictureModule()) == nullptr)
-        return kRunTimeError;
+    std::optional<FontConfigurationReading> fonts;
+    std::unique_ptr<EarlyRun> early;
+    ExportRequest asked;
+    if (asksForPictures(std::span(argv + 1, argv + argc), &asked)) {
+        // Neither the font configuration nor the model's run needs the GUI: the first is read
+        // while the picture module loads, the second runs on while Qt's GUI starts.
+        fonts.emplace();
+        early = beginEarlyRun(argc, argv, asked);
+        if ((pictureModule = loadPictureModule()) == nullptr)
+            return kRunTimeError;
+        // The application sets the process's locale, which fontconfig reads numbers in.
+        fonts.reset();
+    }
     const std::unique_ptr<QCoreApplication> application(
         pictureModule != nullptr ? pictureModule->makeApplication(argc, argv)
                                  : new QCoreApplication(argc, argv));
@@ -607,8 +606,11 @@ int main(int argc, char* argv[]) {
         return status;
     if (!request.runsModel() && !request.fit)
         return lesson ? writeLesson(*request.output(ExportOutput::Lesson), *lesson) : 0;
+    // The fonts are loaded while the run goes on, not after it.
+    if (early && !early->ended())
+        pictureModule->prepare();
     ModelRun run;
-    if (const int status = runModel(request, panel, run))
+    if (const int status = runModel(request, panel, run, early.get()))
         return status;
     if (request.fit)
         if (const int status = fitRun(request, panel, run, observed, lesson))

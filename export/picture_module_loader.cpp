@@ -123,7 +123,8 @@ const PictureModule* loadPictureModule() {
     using Entry = const PictureModule* (*)();
     const auto entry = reinterpret_cast<Entry>(::dlsym(handle, kPictureModuleSymbol));
     const PictureModule* const pictures = entry != nullptr ? entry() : nullptr;
-    if (pictures == nullptr || pictures->makeApplication == nullptr || pictures->draw == nullptr) {
+    if (pictures == nullptr || pictures->makeApplication == nullptr || pictures->draw == nullptr ||
+        pictures->prepare == nullptr) {
         report(module, entry == nullptr ? QString::fromLocal8Bit(::dlerror()) : text(kNoEntry));
         return nullptr;
     }

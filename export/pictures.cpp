@@ -47,7 +47,14 @@ void draw(const PictureRequest& r, Pictures& pictures) {
         pictures.svg = plotSvg(canvas, graphTitle(r.run.parameters));
 }
 
-constexpr PictureModule kModule{makeApplication, draw};
+// The canvas's face measured once: Qt's font database is filled and the face every picture
+// writes in is loaded, which its first text would do. (The bold face of the captions is left
+// to a picture that has them.)
+void prepare() {
+    Canvas(1, 1).textWidth(QStringLiteral("0"));
+}
+
+constexpr PictureModule kModule{makeApplication, draw, prepare};
 
 } // namespace
 

@@ -46,6 +46,9 @@ struct PictureModule {
     // The application object pictures need (a QGuiApplication), made in place of the tool's.
     QCoreApplication* (*makeApplication)(int& argc, char** argv);
     void (*draw)(const PictureRequest& request, Pictures& pictures);
+    // Readies what every picture needs, the fonts, with the application made: for a tool that
+    // would wait for its run meanwhile.
+    void (*prepare)();
 };
 
 // The module's entry: its functions, or null when it has none to give.

@@ -15,7 +15,7 @@
 # the terminal gets one line a stage.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ libeigen3-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev libpng-dev libgl-dev
+run_packages=(cmake ninja-build g++ libeigen3-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev libgl-dev
               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core)
 package_packages=(dpkg-dev file lintian)
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils

@@ -701,6 +701,37 @@ TEST(Export, PngIsThePlotOfTheGraphWindow) {
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), canvas.bitmap());
 }
 
+// A run of centuries is drawn as the window draws it, though the tool loads the fonts while
+// the run goes on.
+TEST(Export, PngOfCenturiesIsThePlotOfTheGraphWindow) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("plot.png");
+    const Result r = exportRun({"--sample", "--years", "2000", "--png", png});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+
+    TSimulationValues t, n, p;
+    RunModel(false, 35, 5, 0, 0.55, 0.026, 0.84, 0.028, 0, 480000, 2000, t, n, p);
+    Canvas canvas(1140, 600);
+    graphDraw(canvas, plotGeometryFor(1140, 600), "hare", "lynx", 480000, 2000, t, n, p);
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), canvas.bitmap());
+}
+
+// Qt's GUI takes its own options off the command line ("-session ID" here) before the tool
+// reads it: the picture is of the line Qt leaves, the sample's Euler run, not of the line as
+// given, which reads as a stochastic run.
+TEST(Export, PictureIsOfTheCommandLineQtLeaves) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("plot.png");
+    const QString lesson = folder.filePath("lesson.fvl");
+    const Result r = exportRun(
+        {"--sample", "--title", "-session", "--stochastic", "5", "--save", lesson, "--png", png});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(contents(lesson).contains("\ntitle = 5\n"));
+    const QString euler = folder.filePath("euler.png");
+    ASSERT_EQ(exportRun({"--sample", "--png", euler}).status, 0);
+    EXPECT_EQ(QImage(png), QImage(euler));
+}
+
 // The other views and targets come from the same drawing as the window's.
 TEST(Export, PhasePlaneSharpPngAndSvgShareThePlotsDrawing) {
     QTemporaryDir folder;

@@ -42,6 +42,24 @@ TEST(PngFile, GivesBackEveryPixelAndTheResolution) {
     }
 }
 
+// A picture tall enough to be compressed in bands side by side comes back whole: the bands'
+// rows refer to rows across the bands' edges, as one stream over the picture would.
+TEST(PngFile, PictureInBandsComesBackWhole) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        SCOPED_TRACE(format);
+        QImage picture(301, 700, format);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const int v = (x / 5 * 31 + y % 7 * 17 + x * y % 3) % 256;
+                picture.setPixelColor(x, y, QColor(v, (v * 3) % 256, 255 - v, 128 + v / 2));
+            }
+        const QImage back = decoded(picture);
+        const QImage::Format common =
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(back.convertToFormat(common), picture.convertToFormat(common));
+    }
+}
+
 TEST(PngFile, NullPictureHasNoFile) {
     EXPECT_FALSE(pngBytes(QImage()).has_value());
 }
