@@ -98,19 +98,34 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent)
 TfFvl::~TfFvl() = default;
 
 void TfFvl::attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow) {
-    graph_ = graphWindow;
-    help_ = helpWindow;
-    zoom_ = new ZoomCommands(this, graphWindow, helpWindow);
-    if (graphWindow != nullptr)
-        graphWindow->onApplyExplored = [this](const ParameterSet& p,
-                                              const std::vector<ExploreNumber>& numbers) {
+    graph_ = WindowOnDemand<TfFvlG>(graphWindow);
+    help_ = WindowOnDemand<TfFvlH>(helpWindow);
+    connectWindows();
+}
+
+void TfFvl::attachWindows(WindowOnDemand<TfFvlG>::Make makeGraph,
+                          WindowOnDemand<TfFvlH>::Make makeHelp) {
+    graph_ = WindowOnDemand<TfFvlG>(std::move(makeGraph));
+    help_ = WindowOnDemand<TfFvlH>(std::move(makeHelp));
+    connectWindows();
+}
+
+void TfFvl::makeWindows() {
+    graph_.get();
+    help_.get();
+}
+
+void TfFvl::connectWindows() {
+    zoom_ = new ZoomCommands(this, graph_, help_);
+    graph_.whenMade([this](TfFvlG& graph) {
+        graph.onApplyExplored = [this](const ParameterSet& p,
+                                       const std::vector<ExploreNumber>& numbers) {
             applyExplored(p, numbers);
         };
-    if (graph_ != nullptr)
-        connectObservations();
-    for (QWidget* window : {static_cast<QWidget*>(graphWindow), static_cast<QWidget*>(helpWindow)})
-        if (window != nullptr)
-            shareKeys(window);
+    });
+    connectObservations();
+    graph_.whenMade([this](TfFvlG& graph) { shareKeys(&graph); });
+    help_.whenMade([this](TfFvlH& help) { shareKeys(&help); });
 }
 
 void TfFvl::connectHandlers() {
