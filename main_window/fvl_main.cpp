@@ -11,7 +11,7 @@
 #include "lesson_commands.h"
 #include "model_runs.h"
 #include "panel_captions.h"
-#include "sprite_picture.h"
+#include "sprite_pixels.h"
 #include "stochastic_commands.h"
 #include "zoom.h"
 
@@ -53,8 +53,9 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent)
                            {laPredation, edPredationRate, laPredationRateUnit},
                            {laPredatorGrowth, edPredatorGrowthRate, laPredatorGrowthRateUnit}}});
     captions_->fitAll();
-    for (QLabel* picture : {imgPrey, imgPredator})
-        picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
+    // The layout's pictures with their surround made clear, as the build worked them out.
+    imgPrey->setPixmap(QPixmap::fromImage(preySpritePixels().image()));
+    imgPredator->setPixmap(QPixmap::fromImage(predatorSpritePixels().image()));
     tiLV.setInterval(1000);
     field_.emplace(FieldAnimation::Controls{shSimulation, imgPrey, imgPredator, edSimTime,
                                             edSimPrey, edSimPredator, edSimPreyDiff,
