@@ -2,6 +2,7 @@
 #include "run_program.h"
 
 #include "accessible_windows.h"
+#include "after_first_paint.h"
 #include "application.h"
 #include "command_line.h"
 #include "dialog_service.h"
@@ -45,11 +46,21 @@ int runProgram(int argc, char* argv[], const std::function<void(QWidget*)>& befo
     QtDialogService dialogs;
     TfFvl mainWindow(dialogs);
     fFvl = &mainWindow;
-    TfFvlG graphWindow;
-    fFvlG = &graphWindow;
-    TfFvlH helpWindow(HelpFiles::standard(language));
-    fFvlH = &helpWindow;
-    mainWindow.attachWindows(fFvlG, fFvlH);
+    // The graph and help windows are made once the main window has been painted, or when a
+    // command reaches one of them first (window_on_demand.h): a person sees the main window
+    // without waiting for them.
+    mainWindow.attachWindows(
+        [] {
+            auto graphWindow = std::make_unique<TfFvlG>();
+            fFvlG = graphWindow.get();
+            return graphWindow;
+        },
+        [language] {
+            auto helpWindow = std::make_unique<TfFvlH>(HelpFiles::standard(language));
+            fFvlH = helpWindow.get();
+            return helpWindow;
+        });
+    afterFirstPaint(&mainWindow, [&mainWindow] { mainWindow.makeWindows(); });
     dialogs.setOwner(&mainWindow);
 
     endProgramWhenClosed(&mainWindow);

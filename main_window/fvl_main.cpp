@@ -11,7 +11,7 @@
 #include "lesson_commands.h"
 #include "model_runs.h"
 #include "panel_captions.h"
-#include "sprite_picture.h"
+#include "sprite_pixels.h"
 #include "stochastic_commands.h"
 #include "zoom.h"
 
@@ -53,8 +53,9 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent)
                            {laPredation, edPredationRate, laPredationRateUnit},
                            {laPredatorGrowth, edPredatorGrowthRate, laPredatorGrowthRateUnit}}});
     captions_->fitAll();
-    for (QLabel* picture : {imgPrey, imgPredator})
-        picture->setPixmap(QPixmap::fromImage(withClearSurround(picture->pixmap().toImage())));
+    // The layout's pictures with their surround made clear, as the build worked them out.
+    imgPrey->setPixmap(QPixmap::fromImage(preySpritePixels().image()));
+    imgPredator->setPixmap(QPixmap::fromImage(predatorSpritePixels().image()));
     tiLV.setInterval(1000);
     field_.emplace(FieldAnimation::Controls{shSimulation, imgPrey, imgPredator, edSimTime,
                                             edSimPrey, edSimPredator, edSimPreyDiff,
@@ -98,19 +99,34 @@ TfFvl::TfFvl(DialogService& dialogs, QWidget* parent)
 TfFvl::~TfFvl() = default;
 
 void TfFvl::attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow) {
-    graph_ = graphWindow;
-    help_ = helpWindow;
-    zoom_ = new ZoomCommands(this, graphWindow, helpWindow);
-    if (graphWindow != nullptr)
-        graphWindow->onApplyExplored = [this](const ParameterSet& p,
-                                              const std::vector<ExploreNumber>& numbers) {
+    graph_ = WindowOnDemand<TfFvlG>(graphWindow);
+    help_ = WindowOnDemand<TfFvlH>(helpWindow);
+    connectWindows();
+}
+
+void TfFvl::attachWindows(WindowOnDemand<TfFvlG>::Make makeGraph,
+                          WindowOnDemand<TfFvlH>::Make makeHelp) {
+    graph_ = WindowOnDemand<TfFvlG>(std::move(makeGraph));
+    help_ = WindowOnDemand<TfFvlH>(std::move(makeHelp));
+    connectWindows();
+}
+
+void TfFvl::makeWindows() {
+    graph_.get();
+    help_.get();
+}
+
+void TfFvl::connectWindows() {
+    zoom_ = new ZoomCommands(this, graph_, help_);
+    graph_.whenMade([this](TfFvlG& graph) {
+        graph.onApplyExplored = [this](const ParameterSet& p,
+                                       const std::vector<ExploreNumber>& numbers) {
             applyExplored(p, numbers);
         };
-    if (graph_ != nullptr)
-        connectObservations();
-    for (QWidget* window : {static_cast<QWidget*>(graphWindow), static_cast<QWidget*>(helpWindow)})
-        if (window != nullptr)
-            shareKeys(window);
+    });
+    connectObservations();
+    graph_.whenMade([this](TfFvlG& graph) { shareKeys(&graph); });
+    help_.whenMade([this](TfFvlH& help) { shareKeys(&help); });
 }
 
 void TfFvl::connectHandlers() {

@@ -11,6 +11,7 @@
 #include "plot_run.h"
 #include "run_inputs.h"
 #include "ui_fvl_main.h"
+#include "window_on_demand.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -45,8 +46,15 @@ public:
     TfFvl(DialogService& dialogs, QWidget* parent = nullptr);
     ~TfFvl() override;
 
-    // The windows the handlers reach; set once at start-up, after all three exist.
+    // The windows the handlers reach, set once: windows made already (either may be null), or
+    // windows made by `makeGraph` and `makeHelp` the first time a command reaches them or
+    // makeWindows is called, whichever comes first (start-up makes them once the main window
+    // has been painted).
     void attachWindows(TfFvlG* graphWindow, TfFvlH* helpWindow);
+    void attachWindows(WindowOnDemand<TfFvlG>::Make makeGraph,
+                       WindowOnDemand<TfFvlH>::Make makeHelp);
+    // Makes the attached windows that are not made yet.
+    void makeWindows();
 
     QTimer tiLV;
 
@@ -99,6 +107,9 @@ private:
     friend struct TfFvlInspector;
 
     void connectHandlers();
+    // What each attached window needs once it exists: the zoom, the explored numbers, the
+    // observations and the keys of the main window.
+    void connectWindows();
     // RunModel of the parameters over Steps into Times, Preys and Predators, then `then`; when
     // the series hold that very run already, they stay as they are. A run of centuries is
     // computed off the user-interface thread (model_runs.h): `then` runs when it is in; a run
@@ -126,9 +137,7 @@ private:
     void playStochasticRun(const ParameterSet& parameters, const StochasticRun& run);
 
     DialogService& dialogs_;
-    std::optional<EditPanel> panel_; // made once the controls exist
-    TfFvlG* graph_ = nullptr;
-    TfFvlH* help_ = nullptr;
+    std::optional<EditPanel> panel_;        // made once the controls exist
     std::optional<PanelCaptions> captions_; // made once the controls exist
     std::optional<FieldAnimation> field_;   // made once the controls exist
     std::unique_ptr<LessonCommands> lessons_;
@@ -154,4 +163,7 @@ private:
     std::vector<QAction*> windowKeys_; // F5, F6, Ctrl+G, F1 and Shift+F1
     bool runEnded_ = false;            // Start is greyed after a run until New, Sample or an edit
     bool startPending_ = false;        // Start waits for its run; File > New drops it
+    // Last, so that they go first, as the main window's own parts they reach are still there.
+    WindowOnDemand<TfFvlG> graph_;
+    WindowOnDemand<TfFvlH> help_;
 };

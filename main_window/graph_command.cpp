@@ -22,7 +22,7 @@ void TfFvl::graphRun(const ParameterSet& parameters, qint32 steps) {
     graph_->setCaptions(graphTitle(parameters), parameterLine(parameters));
     if (stochastic_->isOn()) {
         // Draws once the stochastic run is computed.
-        stochastic_->graph(*graph_, series_);
+        stochastic_->graph(*graph_.get(), series_);
         return;
     }
     // The same inputs again: the picture drawn, its scale and its description stay.

@@ -37,9 +37,26 @@ QChar mnemonicOf(const QString& text) {
 } // namespace
 
 LanguageMenu::LanguageMenu(QWidget* window, QMenu* settings, DialogService& dialogs)
-    : dialogs_(dialogs) {
+    : window_(window), dialogs_(dialogs) {
     settings->addSeparator();
     menu_ = settings->addMenu(tr("La&nguage"));
+    QObject::connect(menu_, &QMenu::aboutToShow, window, [this] { makeItems(); });
+}
+
+const QList<QAction*>& LanguageMenu::languageItems() {
+    makeItems();
+    return items_;
+}
+
+QAction* LanguageMenu::numbersItem() {
+    makeItems();
+    return numbers_;
+}
+
+void LanguageMenu::makeItems() {
+    if (numbers_ != nullptr)
+        return;
+    QWidget* window = window_;
     auto* group = new QActionGroup(menu_);
     const QString chosen = languages::chosen();
 

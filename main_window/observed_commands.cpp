@@ -13,17 +13,23 @@
 #include <QMenu>
 
 void TfFvl::connectObservations() {
-    auto* line = new QAction(this);
-    line->setSeparator(true);
-    mFile->insertActions(mFileExit,
-                         {graph_->acLoadObservations, graph_->acPasteObservations, line});
-    graph_->onObservationsChanged = [this](const core::Observations& observed) {
-        lessons_->setObservations(observed);
-    };
+    graph_.whenMade([this](TfFvlG& graph) {
+        auto* line = new QAction(this);
+        line->setSeparator(true);
+        mFile->insertActions(mFileExit,
+                             {graph.acLoadObservations, graph.acPasteObservations, line});
+        graph.onObservationsChanged = [this](const core::Observations& observed) {
+            lessons_->setObservations(observed);
+        };
+        graph.onUseFitted = [this](const ParameterSet& fitted) { useFittedValues(fitted); };
+    });
+    // The File menu holds the graph window's commands: opened before the window was made, it
+    // makes it first.
+    connect(mFile, &QMenu::aboutToShow, this, [this] { graph_.get(); });
     lessons_->onObservations = [this](const core::Observations& observed) {
-        graph_->setObservations(observed);
+        if (TfFvlG* graph = graph_.get())
+            graph->setObservations(observed);
     };
-    graph_->onUseFitted = [this](const ParameterSet& fitted) { useFittedValues(fitted); };
 }
 
 void TfFvl::useFittedValues(const ParameterSet& s) {

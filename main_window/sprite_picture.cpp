@@ -111,8 +111,8 @@ QRgb unmixedFromWhite(QRgb seen, double alpha) {
 
 } // namespace
 
-// Made at every start for both sprite pictures: the pixels are read and written in place,
-// row by row, rather than one call each.
+// Made by the build for both sprite pictures (sprite_pixels.h): the pixels are read and
+// written in place, row by row, rather than one call each.
 QImage withClearSurround(const QImage& picture) {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const Grid grid{image.width(), image.height()};

@@ -4,6 +4,7 @@
 #include "design_scale.h"
 #include "designed_sizes.h"
 #include "fvl_graph.h"
+#include "fvl_help.h"
 #include "settings_file.h"
 
 #include <QAction>
@@ -156,7 +157,8 @@ void rescaleWindow(QWidget* window, double from, double to) {
                    size.height() + (main != nullptr ? main->menuBar()->sizeHint().height() : 0));
 }
 
-ZoomCommands::ZoomCommands(QMainWindow* main, TfFvlG* graph, QWidget* help)
+ZoomCommands::ZoomCommands(QMainWindow* main, WindowOnDemand<TfFvlG>& graph,
+                           WindowOnDemand<TfFvlH>& help)
     : QObject(main), main_(main), graph_(graph), help_(help) {
     if (screenFit <= 0)
         screenFit = design::fit() / madeAtZoom;
@@ -175,12 +177,15 @@ ZoomCommands::ZoomCommands(QMainWindow* main, TfFvlG* graph, QWidget* help)
     for (QAction* item : main->menuBar()->actions())
         helpMenu = item;
     main->menuBar()->insertMenu(helpMenu, view);
-    for (QAction* command : {mViewZoomIn, mViewZoomOut, mViewActualSize}) {
+    for (QAction* command : {mViewZoomIn, mViewZoomOut, mViewActualSize})
         command->setShortcutContext(Qt::WindowShortcut);
-        for (QWidget* window : {static_cast<QWidget*>(graph), help})
-            if (window != nullptr)
-                window->addAction(command);
-    }
+    // A window made later takes the commands then, and may lower the largest zoom.
+    const auto share = [this](QWidget& window) {
+        window.addActions({mViewZoomIn, mViewZoomOut, mViewActualSize});
+        updateCommands();
+    };
+    graph.whenMade(share);
+    help.whenMade(share);
     connect(mViewZoomIn, &QAction::triggered, this,
             [this] { setZoom(zoomedIn(zoom_, largestZoom())); });
     connect(mViewZoomOut, &QAction::triggered, this, [this] { setZoom(zoomedOut(zoom_)); });
@@ -191,14 +196,24 @@ ZoomCommands::ZoomCommands(QMainWindow* main, TfFvlG* graph, QWidget* help)
 // The largest zoom at which every window, at its present size, still fits the screen.
 double ZoomCommands::largestNow() const {
     double room = 16;
-    for (const QWidget* window :
-         {static_cast<QWidget*>(main_), static_cast<QWidget*>(graph_), help_})
-        if (window != nullptr)
-            room = std::min(room, roomFor(window->size(), design::kAssumedFrame));
+    for (const QWidget* window : windows())
+        room = std::min(room, roomFor(window->size(), design::kAssumedFrame));
     return std::max(1.0, zoom_ * room);
 }
 
+std::vector<QWidget*> ZoomCommands::windows() const {
+    std::vector<QWidget*> made{main_};
+    for (QWidget* window :
+         {static_cast<QWidget*>(graph_.ifMade()), static_cast<QWidget*>(help_.ifMade())})
+        if (window != nullptr)
+            made.push_back(window);
+    return made;
+}
+
 void ZoomCommands::setZoom(double zoom) {
+    // Each window is made at the zoom the others were made at, then scaled with them.
+    graph_.get();
+    help_.get();
     zoom = std::clamp(zoom, 1.0, largestNow());
     programSettings().setValue(kZoomKey, zoom);
     if (zoom == zoom_)
@@ -206,17 +221,17 @@ void ZoomCommands::setZoom(double zoom) {
     const double from = zoom_;
     zoom_ = zoom;
     design::setFit(fitOfScreen() * zoom);
-    if (graph_ != nullptr)
-        graph_->zoomLayout(from, zoom);
-    for (QWidget* window : {static_cast<QWidget*>(main_), static_cast<QWidget*>(graph_), help_})
-        if (window != nullptr)
-            rescaleWindow(window, from, zoom);
-    if (graph_ != nullptr)
-        graph_->zoomLayout(from, zoom, true);
+    TfFvlG* graph = graph_.ifMade();
+    if (graph != nullptr)
+        graph->zoomLayout(from, zoom);
+    for (QWidget* window : windows())
+        rescaleWindow(window, from, zoom);
+    if (graph != nullptr)
+        graph->zoomLayout(from, zoom, true);
     // A window that grew keeps its title bar and its far edge on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        for (QWidget* window : {static_cast<QWidget*>(main_), static_cast<QWidget*>(graph_), help_})
-            if (window != nullptr && window->isVisible())
+        for (QWidget* window : windows())
+            if (window->isVisible())
                 window->move(
                     design::keptInside(window->frameGeometry(), screen->availableGeometry())
                         .topLeft());

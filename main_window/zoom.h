@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "window_on_demand.h"
+
 #include <QObject>
 
 #include <span>
@@ -10,6 +12,7 @@ class QAction;
 class QMainWindow;
 class QWidget;
 class TfFvlG;
+class TfFvlH;
 
 // The size for the projector: View > Zoom in, Zoom out and Actual size scale the main, graph and
 // help windows as a whole (geometry, fonts, the field and the plot), from the size fitted to the
@@ -39,10 +42,11 @@ void applyRememberedZoom();
 void rescaleWindow(QWidget* window, double from, double to);
 
 // The View menu of the main window and its three commands, shared with the graph and help
-// windows so that their keys work there too.
+// windows so that their keys work there too. A zoom scales those windows as well: it makes
+// them first where they are not made yet.
 class ZoomCommands : public QObject {
 public:
-    ZoomCommands(QMainWindow* main, TfFvlG* graph, QWidget* help);
+    ZoomCommands(QMainWindow* main, WindowOnDemand<TfFvlG>& graph, WindowOnDemand<TfFvlH>& help);
 
     QAction* mViewZoomIn = nullptr;
     QAction* mViewZoomOut = nullptr;
@@ -55,9 +59,11 @@ public:
 private:
     double largestNow() const;
     void updateCommands();
+    // The main window and those of the graph and help windows that are made.
+    std::vector<QWidget*> windows() const;
 
     QMainWindow* main_;
-    TfFvlG* graph_;
-    QWidget* help_;
+    WindowOnDemand<TfFvlG>& graph_;
+    WindowOnDemand<TfFvlH>& help_;
     double zoom_ = 1;
 };

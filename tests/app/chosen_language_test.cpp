@@ -5,6 +5,7 @@
 // FAUVELIN_EXPECTED_DECIMAL_POINT what the program should speak and write.
 
 #include "fvl_main.h"
+#include "mnemonics.h"
 #include "recording_dialogs.h"
 #include "translations.h"
 
@@ -33,7 +34,7 @@ TEST(ChosenLanguage, TheNextStartSpeaksTheChosenLanguageAndWritesItsNumbers) {
     QStringList checked;
     for (const QAction* item : main.mSettings->actions())
         if (item->menu() != nullptr)
-            for (const QAction* language : item->menu()->actions())
+            for (const QAction* language : shownItems(item->menu()))
                 if (language->isChecked() && !language->data().isNull())
                     checked << language->data().toString();
     EXPECT_EQ(checked, QStringList(qEnvironmentVariable("FAUVELIN_CHOSEN")));

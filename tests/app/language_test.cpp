@@ -394,6 +394,9 @@ protected:
 TEST_F(EveryText, EveryTextOfTheWindowsAndTheirMessagesGoesThroughTheTranslations) {
     QStringList texts;
     const auto collect = [&] {
+        // Every menu opened, as Settings > Language makes its items then.
+        for (QMenu* menu : main->findChildren<QMenu*>())
+            shownItems(menu);
         texts << windowTexts();
         for (const RecordingDialogs::Shown& shown : dialogs.shown)
             texts << shown.caption << shown.text;

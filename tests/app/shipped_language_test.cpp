@@ -66,7 +66,7 @@ TEST_F(Shipped, TheLanguageMenuNamesTheLanguageInItsOwnName) {
     for (const QAction* menu : main->mMenu->actions())
         for (const QAction* item : menu->menu()->actions())
             if (item->menu() != nullptr)
-                for (const QAction* language : item->menu()->actions())
+                for (const QAction* language : shownItems(item->menu()))
                     items << withoutMnemonic(language->text());
     EXPECT_TRUE(items.contains(name)) << items.join(", ").toStdString();
 }

@@ -15,7 +15,7 @@ TEST(LanguageMenu, NamesEachLanguageByItsOwnNameInTheOrderOfTheNames) {
     RecordingDialogs dialogs;
     QWidget window;
     QMenu settings;
-    const LanguageMenu menu(&window, &settings, dialogs);
+    LanguageMenu menu(&window, &settings, dialogs);
     QStringList codes = languages::shipped();
     ASSERT_FALSE(codes.isEmpty()) << "the build's catalogues are not found";
     codes << QStringLiteral("en");

@@ -2,10 +2,14 @@
 // The sprite picture's clear surround on a picture small enough to work out by hand.
 
 #include "sprite_picture.h"
+#include "sprite_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
+
+#include <utility>
 
 namespace {
 
@@ -47,4 +51,15 @@ TEST(SpritePicture, ClearsTheSurroundAndSoftensOnlyItsRing) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(sprite.pixel(c.at), c.expected) << c.at.x() << ", " << c.at.y();
+}
+
+// The pixels the build works out are those the layout's pictures give as the program runs.
+TEST(SpritePicture, TheBuiltPixelsAreTheLayoutsPicturesWithTheirSurroundClear) {
+    for (const auto& [file, built] :
+         {std::pair{":/pictures/prey.jpg", preySpritePixels()},
+          std::pair{":/pictures/predator.jpg", predatorSpritePixels()}}) {
+        const QImage shown = withClearSurround(QPixmap(file).toImage());
+        ASSERT_FALSE(shown.isNull()) << file;
+        EXPECT_EQ(built.image(), shown) << file;
+    }
 }

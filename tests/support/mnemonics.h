@@ -19,6 +19,13 @@ inline QString withoutMnemonic(const QString& text) {
     return shown;
 }
 
+// A menu's items as it shows them: told first that it opens, as a menu that makes its items
+// then (Settings > Language) fills itself.
+inline QList<QAction*> shownItems(QMenu* menu) {
+    emit menu->aboutToShow();
+    return menu->actions();
+}
+
 // What keeps the menus from being used by their mnemonics alone: a menu or an item without
 // one, or two in the same menu (or in the menu bar) with the same letter. Empty when every
 // caption has its own.
@@ -42,6 +49,6 @@ inline QStringList mnemonicProblems(const QMenuBar* bar) {
     check(bar->actions(), QStringLiteral("menu bar"));
     for (const QAction* menu : bar->actions())
         if (menu->menu() != nullptr)
-            check(menu->menu()->actions(), withoutMnemonic(menu->text()));
+            check(shownItems(menu->menu()), withoutMnemonic(menu->text()));
     return problems;
 }
