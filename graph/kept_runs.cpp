@@ -228,6 +228,9 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
     };
     std::vector<KeptCurve> curves;
     std::vector<bool> dense(kept.size(), false);
+    const std::size_t currentSamples =
+        plottedSamples(current.Steps, current.Times, current.Preys, current.Predators);
+    std::vector<CurveColumn> currentColumns[2];
     if (p.Years > 0) {
         std::size_t samples = 0;
         for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -239,8 +242,18 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
                     curves.push_back({k, predators ? clRed : clBlue, {}});
             samples += run.samples();
         }
-        // Side by side where the runs are long.
-        eachSideBySide(curves.size(), samples >= kSideBySideSamples, [&](std::size_t i) {
+        // Side by side where the runs are long, and with them the current run's columns.
+        const TSimulationValues* series[] = {&current.Preys, &current.Predators};
+        samples += currentSamples;
+        eachSideBySide(curves.size() + 2, samples >= kSideBySideSamples, [&](std::size_t i) {
+            if (i >= curves.size()) {
+                const std::size_t k = i - curves.size();
+                if (currentSamples > 0 && (*series[k])[0] != 0)
+                    currentColumns[k] =
+                        curveColumns(curveMappingOf(g, p.Years, M), current.Times.data(),
+                                     series[k]->data(), currentSamples);
+                return;
+            }
             KeptCurve& curve = curves[i];
             curve.points = kept[curve.run].curvePoints(g, curve.color == clRed, p.Years, M);
         });
@@ -263,8 +276,8 @@ void graphDrawOver(Canvas& canvas, const PlotGeometry& g, const PlotRun& current
     canvas.setPenWidth(2);
     for (const KeptCurve& curve : curves)
         drawKeptStroke(canvas, curve.points, curve.run, curve.color, dense[curve.run]);
-    graphDrawCurvesScaled(canvas, current.Steps, p.Years, g.XLeft, g.XRight, g.YTop, g.YBottom,
-                          current.Times, current.Preys, current.Predators, M);
+    graphDrawColumnsScaled(canvas, p.Years, g.XLeft, g.XRight, g.YTop, g.YBottom, current.Preys,
+                           current.Predators, currentSamples, currentColumns, M);
     // Over the curves, so that it shows where the Euler run lies on it.
     if (reference != nullptr && p.Years > 0) {
         canvas.setPenWidth(1);

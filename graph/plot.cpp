@@ -111,16 +111,20 @@ void GraphDrawCurves(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, q
                           Predators, plotScaleMaximum(Preys, Predators));
 }
 
+std::size_t plottedSamples(qint32 Steps, const TSimulationValues& Times,
+                           const TSimulationValues& Preys, const TSimulationValues& Predators) {
+    // A run has Steps + 1 samples; the plot never reads beyond the shortest series.
+    return std::min({static_cast<std::size_t>(std::max(Steps, 0)) + 1, Times.size(), Preys.size(),
+                     Predators.size()});
+}
+
 void graphDrawCurvesScaled(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XLeft, qint32 XRight,
                            qint32 YTop, qint32 YBottom, const TSimulationValues& Times,
                            const TSimulationValues& Preys, const TSimulationValues& Predators,
                            double M) {
-    // A run has Steps + 1 samples; the plot never reads beyond the shortest series.
-    const std::size_t samples = std::min({static_cast<std::size_t>(std::max(Steps, 0)) + 1,
-                                          Times.size(), Preys.size(), Predators.size()});
+    const std::size_t samples = plottedSamples(Steps, Times, Preys, Predators);
     if (samples == 0 || Years <= 0)
         return;
-
     const CurveMapping mapping{Years,
                                XLeft,
                                static_cast<double>(XRight - XLeft),
@@ -134,6 +138,16 @@ void graphDrawCurvesScaled(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XL
         if ((*series[k])[0] != 0)
             columns[k] = curveColumns(mapping, Times.data(), series[k]->data(), samples);
     });
+    graphDrawColumnsScaled(canvas, Years, XLeft, XRight, YTop, YBottom, Preys, Predators, samples,
+                           columns, M);
+}
+
+void graphDrawColumnsScaled(Canvas& canvas, qint32 Years, qint32 XLeft, qint32 XRight, qint32 YTop,
+                            qint32 YBottom, const TSimulationValues& Preys,
+                            const TSimulationValues& Predators, std::size_t samples,
+                            const std::vector<CurveColumn> (&columns)[2], double M) {
+    if (samples == 0 || Years <= 0)
+        return;
     canvas.setPenWidth(2);
     if (Preys[0] != 0)
         drawCurve(canvas, clBlue, columns[0]);

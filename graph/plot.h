@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <vector>
+
 // The plot of a run on the graph window's canvas. Coordinates are pixels of the plot
 // bitmap; XLeft/XRight are where time 0 and the end of the period lie, YBottom/YTop where
 // the value 0 and the scale maximum lie.
@@ -49,6 +52,18 @@ void graphDrawCurvesScaled(Canvas& canvas, qint32 Steps, qint32 Years, qint32 XL
                            qint32 YTop, qint32 YBottom, const TSimulationValues& Times,
                            const TSimulationValues& Preys, const TSimulationValues& Predators,
                            double M);
+
+// The samples of a run that its curves go through: Steps + 1, within the shortest series.
+std::size_t plottedSamples(qint32 Steps, const TSimulationValues& Times,
+                           const TSimulationValues& Preys, const TSimulationValues& Predators);
+// graphDrawCurvesScaled with the curves' pixel columns found already (curve_columns.h):
+// `columns[0]` the prey's, `columns[1]` the predators'. Neither is drawn where its series
+// starts at 0, nothing where the run has no samples or the period none.
+struct CurveColumn;
+void graphDrawColumnsScaled(Canvas& canvas, qint32 Years, qint32 XLeft, qint32 XRight, qint32 YTop,
+                            qint32 YBottom, const TSimulationValues& Preys,
+                            const TSimulationValues& Predators, std::size_t samples,
+                            const std::vector<CurveColumn> (&columns)[2], double M);
 
 // The text of a value-axis label: Round(u) in digits, two blanks in front for each character
 // short of six; beyond a 32-bit integer, the general format with 6 significant digits.

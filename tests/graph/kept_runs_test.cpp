@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DenseCase{"TwoHundredYearsPhase", 200, PlotView::PhasePlane, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Kept runs of centuries, their curves found side by side: each curve is its own run's and
-// species', in the order kept.
+// Kept runs of centuries, their curves found side by side with the current run's: each curve
+// is its own run's and species', in the order kept, the current run's over them.
 TEST(KeptRuns, KeptCurvesOfCenturiesAreEachTheirRunsAndSpecies) {
     ParameterSet p = kSampleSet;
     p.Years = 2000;
@@ -252,6 +252,8 @@ TEST(KeptRuns, KeptCurvesOfCenturiesAreEachTheirRunsAndSpecies) {
             EXPECT_EQ(curves[2 * k + (predators ? 1 : 0)],
                       kept[k].curvePoints(g, predators, p.Years, M))
                 << k << predators;
+    EXPECT_EQ(curves[4], runCurvePoints(g, current, current.Preys, p.Years, M));
+    EXPECT_EQ(curves[5], runCurvePoints(g, current, current.Predators, p.Years, M));
 }
 
 // The time plot's kept curves take the current curves' pixel columns: entry, lowest, highest
