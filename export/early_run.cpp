@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "early_run.h"
 
+#include "errors.h"
+
 #include <QCoreApplication>
 
 #include <utility>
@@ -11,7 +13,9 @@ EarlyRun::EarlyRun(QStringList arguments, ExportRequest request, const Parameter
     run_.parameters = parameters;
     run_.Steps = steps;
     thread_ = std::jthread([this] {
-        // A failure is the tool's to report, from its own run of the same numbers.
+        // A failure is the tool's to report, from its own run of the same numbers: its
+        // message here is read from no translation while the application is being made.
+        const UntranslatedErrors untranslated;
         try {
             computeRun(request_, run_, stopped_);
             done_ = true;

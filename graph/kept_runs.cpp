@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -57,11 +58,24 @@ void drawRunCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
 bool isDenseStroke(std::span<const QPoint> points) {
     if (points.size() < 2)
         return false;
+    // The lengths of the short steps a long stroke is made of, as std::hypot gives them.
+    constexpr int kShortest = -8, kSteps = 17;
+    static const auto shortSteps = [] {
+        std::array<std::array<double, kSteps>, kSteps> lengths{};
+        for (int dx = 0; dx < kSteps; ++dx)
+            for (int dy = 0; dy < kSteps; ++dy)
+                lengths[dx][dy] = std::hypot(dx + kShortest, dy + kShortest);
+        return lengths;
+    }();
+    const auto stepLength = [](QPoint d) {
+        const auto dx = static_cast<unsigned>(d.x() - kShortest);
+        const auto dy = static_cast<unsigned>(d.y() - kShortest);
+        return dx < kSteps && dy < kSteps ? shortSteps[dx][dy] : std::hypot(d.x(), d.y());
+    };
     double length = 0;
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const QPoint d = points[i] - points[i - 1];
-        length += std::hypot(d.x(), d.y());
+        length += stepLength(points[i] - points[i - 1]);
         left = std::min(left, points[i].x());
         right = std::max(right, points[i].x());
         top = std::min(top, points[i].y());

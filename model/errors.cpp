@@ -9,19 +9,33 @@ struct FloatingPointErrors {
     Q_DECLARE_TR_FUNCTIONS(FloatingPointErrors)
 };
 
+// The UntranslatedErrors alive on this thread.
+thread_local int untranslated = 0;
+
 QString floatErrorMessage(FloatErrorKind kind) {
+    const char* text = QT_TRANSLATE_NOOP("FloatingPointErrors", "Invalid floating point operation");
     switch (kind) {
     case FloatErrorKind::Overflow:
-        return FloatingPointErrors::tr("Floating point overflow");
+        text = QT_TRANSLATE_NOOP("FloatingPointErrors", "Floating point overflow");
+        break;
     case FloatErrorKind::DivisionByZero:
-        return FloatingPointErrors::tr("Floating point division by zero");
+        text = QT_TRANSLATE_NOOP("FloatingPointErrors", "Floating point division by zero");
+        break;
     case FloatErrorKind::InvalidOperation:
         break;
     }
-    return FloatingPointErrors::tr("Invalid floating point operation");
+    return untranslated > 0 ? QString::fromLatin1(text) : FloatingPointErrors::tr(text);
 }
 
 } // namespace
 
 FloatingPointError::FloatingPointError(FloatErrorKind kind)
     : ProgramError(floatErrorMessage(kind)), kind_(kind) {}
+
+UntranslatedErrors::UntranslatedErrors() {
+    ++untranslated;
+}
+
+UntranslatedErrors::~UntranslatedErrors() {
+    --untranslated;
+}

@@ -33,6 +33,18 @@ private:
     FloatErrorKind kind_;
 };
 
+// While one lives on a thread, the floating-point errors raised there keep their English
+// messages, read from no translation: a run made on a thread of its own before the
+// application exists, whose failures are made again to be reported, then reads nothing the
+// application is still setting up.
+class UntranslatedErrors {
+public:
+    UntranslatedErrors();
+    ~UntranslatedErrors();
+    UntranslatedErrors(const UntranslatedErrors&) = delete;
+    UntranslatedErrors& operator=(const UntranslatedErrors&) = delete;
+};
+
 // A help text that cannot be opened or is too large; the message names the file.
 class FileOpenError : public ProgramError {
 public:

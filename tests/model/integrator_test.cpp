@@ -3,6 +3,9 @@
 #include "fp_checks.h"
 #include "integrator.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +13,8 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -309,6 +314,37 @@ TEST(FloatChecks, MessagesAreTheProgramsOwn) {
                  "Floating point division by zero");
     EXPECT_STREQ(FloatingPointError(FloatErrorKind::InvalidOperation).what(),
                  "Invalid floating point operation");
+}
+
+// A translation that answers every message with one word.
+class EveryWord : public QTranslator {
+public:
+    QString translate(const char*, const char*, const char* = nullptr, int = -1) const override {
+        return QStringLiteral("Gleitkomma");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A run made before the application exists, its failures made again to be reported, reads no
+// translation: its messages stay English on its thread, and only there.
+TEST(FloatChecks, UntranslatedErrorsKeepTheirThreadsMessagesEnglish) {
+    int argc = 1;
+    char name[] = "model_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    EveryWord german;
+    QCoreApplication::installTranslator(&german);
+    EXPECT_STREQ(FloatingPointError(FloatErrorKind::Overflow).what(), "Gleitkomma");
+    std::string onItsThread, besideIt;
+    std::thread([&] {
+        const UntranslatedErrors untranslated;
+        onItsThread = FloatingPointError(FloatErrorKind::DivisionByZero).what();
+        std::thread([&] { besideIt = FloatingPointError(FloatErrorKind::Overflow).what(); }).join();
+    }).join();
+    EXPECT_EQ(onItsThread, "Floating point division by zero");
+    EXPECT_EQ(besideIt, "Gleitkomma");
+    EXPECT_STREQ(FloatingPointError(FloatErrorKind::Overflow).what(), "Gleitkomma");
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST(Series, ExtremesOfOneSampleAreThatSample) {
