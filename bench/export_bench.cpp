@@ -17,15 +17,19 @@ int main() {
         int pairs;
         double goal;
     };
-    for (const Case c : {Case{"20", 41, 1.5}, Case{"2000", 11, 1.12}}) {
+    // At 20 years the picture's goal is against its floor below; the export without it starts
+    // no GUI at all.
+    for (const Case c : {Case{"20", 41, 0}, Case{"2000", 11, 1.12}}) {
         const std::vector<std::string> without = {FAUVELIN_EXPORT, "--sample", "--years", c.years,
                                                   "--captions"};
         std::vector<std::string> with = without;
         with.insert(with.end(), {"--png", png});
         const child::Pair p = child::paired(without, with, c.pairs);
-        std::printf("export --png / export, %4s years: %.3f  (%.1f ms / %.1f ms; goal at most "
-                    "%.2f)\n",
-                    c.years, p.ratio, p.b.seconds * 1e3, p.a.seconds * 1e3, c.goal);
+        std::printf("export --png / export, %4s years: %.3f  (%.1f ms / %.1f ms", c.years, p.ratio,
+                    p.b.seconds * 1e3, p.a.seconds * 1e3);
+        if (c.goal > 0)
+            std::printf("; goal at most %.2f", c.goal);
+        std::printf(")\n");
     }
     // The picture against the least a process that draws it does: start a QGuiApplication and
     // draw one text into an image of the plot's size.
