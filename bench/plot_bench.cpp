@@ -8,6 +8,7 @@
 #include "phase_plot.h"
 #include "plot.h"
 #include "png_file.h"
+#include "wide_stroke.h"
 
 #include <QGuiApplication>
 
@@ -71,6 +72,23 @@ void BM_DrawOperations(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawOperations)->Unit(benchmark::kMillisecond);
+
+// The wide pen along the orbit of a 2000-year run at scale 0.8, in turn (`range 0` = 0) or
+// side by side (1).
+void BM_WideOrbit(benchmark::State& state) {
+    const Run& r = run(2000);
+    const PlotGeometry g = plotGeometryFor(1140, 600);
+    PlotRun plotRun{{}, 2000 * 240, r.times, r.preys, r.predators};
+    const std::vector<QPoint> orbit = orbitPixels(g, phaseScale(plotRun, {}), plotRun);
+    const WideStroke stroke{&orbit, 2, QColor(128, 0, 128)};
+    QImage image(912, 480, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        wideStrokes(image, std::span(&stroke, 1), 0.8, state.range(0) != 0);
+    }
+    state.SetLabel(std::to_string(orbit.size()) + " points");
+}
+BENCHMARK(BM_WideOrbit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The phase plane of a 2000-year run over `range 0` kept runs of 2000 years, at scale 0.8.
 void BM_DrawPhasePlane(benchmark::State& state) {
