@@ -327,7 +327,8 @@ PhaseScale phaseScale(const PlotRun& current, std::span<const KeptRun> kept) {
     scale.N = 0;
     scale.P = 0;
     const auto cover = [&](const PlotRun& run) {
-        for (std::size_t i = 0; i < sampleCount(run); ++i) {
+        const std::size_t samples = sampleCount(run);
+        for (std::size_t i = 0; i < samples; ++i) {
             scale.N = std::max(scale.N, run.Preys[i]);
             scale.P = std::max(scale.P, run.Predators[i]);
         }

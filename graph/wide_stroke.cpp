@@ -333,14 +333,19 @@ std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& 
                                          double width, double scale) {
     const double radius = width * scale / 2;
     const double reach = radius + 0.5;
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    if (points.empty())
+        return std::nullopt;
+    // The centres rise with the design pixels: the extreme centres are those of the extreme
+    // pixels, found in whole numbers.
+    int lowX = INT_MAX, highX = INT_MIN, lowY = INT_MAX, highY = INT_MIN;
     for (const QPoint& p : points) {
-        const QPointF c = centreOf(p, scale);
-        minX = std::min(minX, c.x());
-        maxX = std::max(maxX, c.x());
-        minY = std::min(minY, c.y());
-        maxY = std::max(maxY, c.y());
+        lowX = std::min(lowX, p.x());
+        highX = std::max(highX, p.x());
+        lowY = std::min(lowY, p.y());
+        highY = std::max(highY, p.y());
     }
+    const double minX = centreOf({lowX, 0}, scale).x(), maxX = centreOf({highX, 0}, scale).x();
+    const double minY = centreOf({0, lowY}, scale).y(), maxY = centreOf({0, highY}, scale).y();
     const auto clampTo = [](double v, int hi) {
         return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(hi)));
     };
