@@ -4,10 +4,7 @@
 // (premultiplied ARGB32), so that start-up makes the icon without decoding a file.
 // Usage: fvl_icon_pixels OUT.cpp SIZE=FILE.png...
 
-#include <QFile>
-#include <QImage>
-#include <QString>
-#include <QTextStream>
+#include "pixels_source.h"
 
 #include <cstdio>
 
@@ -22,31 +19,22 @@ int main(int argc, char* argv[]) {
            "#include \"program_icon_pixels.h\"\n\nnamespace {\n\n";
     QStringList sizes;
     for (int i = 2; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        const qsizetype equals = argument.indexOf(u'=');
-        const int size = argument.left(equals).toInt();
-        const QImage decoded(argument.mid(equals + 1));
-        if (equals < 0 || decoded.isNull() || decoded.size() != QSize(size, size)) {
+        const std::optional<NamedFile> argument = namedFile(argv[i]);
+        const int size = argument ? argument->name.toInt() : 0;
+        const QImage decoded = argument ? QImage(argument->file) : QImage();
+        if (decoded.isNull() || decoded.size() != QSize(size, size)) {
             std::fprintf(stderr, "fvl_icon_pixels: %s is not a %d-pixel icon\n", argv[i], size);
             return 1;
         }
-        const QImage image = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        out << "const quint32 kPixels" << size << "[] = {";
-        for (int y = 0; y < size; ++y) {
-            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < size; ++x)
-                out << ((x % 8) == 0 ? "\n    " : " ") << "0x"
-                    << QString::number(line[x], 16).rightJustified(8, u'0') << ",";
-        }
-        out << "\n};\n\n";
+        writePixels(out, QStringLiteral("kPixels%1").arg(size),
+                    decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         sizes << QStringLiteral("{%1, kPixels%1}").arg(size);
     }
     out << "const IconPixels kIcon[] = {" << sizes.join(QStringLiteral(", ")) << "};\n\n"
         << "} // namespace\n\nstd::span<const IconPixels> programIconPixels() {\n"
            "    return kIcon;\n}\n";
     out.flush();
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) != text.toUtf8().size()) {
+    if (!writeSource(argv[1], text)) {
         std::fprintf(stderr, "fvl_icon_pixels: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::size_t sampleCount(const PlotRun& run) {
-    return std::min({static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Preys.size(),
-                     run.Predators.size()});
-}
-
 // The time of every sample is k·step, to the bit, as the Euler run writes it.
 bool evenlyTimed(const PlotRun& run, double step) {
     bool even = true;
@@ -33,7 +28,7 @@ KeptRun::KeptRun(SharedRun run) : parameters_(run->parameters) {
     preyStart_ = r.Preys.empty() ? 0 : r.Preys[0];
     predatorStart_ = r.Predators.empty() ? 0 : r.Predators[0];
     scaleMaximum_ = hasSamples_ ? plotScaleMaximum(r.Preys, r.Predators) : 0;
-    const std::size_t samples = sampleCount(r);
+    const std::size_t samples = speciesSamples(r);
     // As the scales take their extremes: a value that is not a number is passed over.
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     extent_ = {kInfinity, -kInfinity, kInfinity, -kInfinity};
@@ -59,7 +54,7 @@ KeptRun::KeptRun(SharedRun run) : parameters_(run->parameters) {
 }
 
 std::size_t KeptRun::samples() const {
-    return exact_ ? sampleCount(*exact_) : compact_ != nullptr ? compact_->samples : 0;
+    return exact_ ? speciesSamples(*exact_) : compact_ != nullptr ? compact_->samples : 0;
 }
 
 std::size_t KeptRun::bytes() const {

@@ -47,11 +47,6 @@ QString number(double value) {
     return QLocale().toString(value, 'g', 4);
 }
 
-std::size_t sampleCount(const PlotRun& run) {
-    return std::min({static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Preys.size(),
-                     run.Predators.size()});
-}
-
 // Arrowheads spread evenly over the orbit's first round (up to where it comes back to its
 // start, the whole orbit where it never does), each pointing the way the orbit runs.
 void drawArrowheads(Canvas& canvas, const std::vector<QPoint>& pixels) {
@@ -327,7 +322,7 @@ PhaseScale phaseScale(const PlotRun& current, std::span<const KeptRun> kept) {
     scale.N = 0;
     scale.P = 0;
     const auto cover = [&](const PlotRun& run) {
-        const std::size_t samples = sampleCount(run);
+        const std::size_t samples = speciesSamples(run);
         for (std::size_t i = 0; i < samples; ++i) {
             scale.N = std::max(scale.N, run.Preys[i]);
             scale.P = std::max(scale.P, run.Predators[i]);
@@ -359,7 +354,7 @@ PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const KeptRun> kep
     const auto cover = [&](const PlotRun& run) {
         if (!hasPhasePlane(run))
             return;
-        for (std::size_t i = 0; i < sampleCount(run); ++i) {
+        for (std::size_t i = 0; i < speciesSamples(run); ++i) {
             scale.N = std::max(scale.N, run.Preys[i]);
             scale.P = std::max(scale.P, run.Predators[i]);
             lowN = std::min(lowN, run.Preys[i]);
@@ -428,8 +423,8 @@ std::vector<QPoint> orbitInParts(std::size_t samples, const OrbitPart& mapPart) 
 
 std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
                                 const PlotRun& run) {
-    return orbitInParts(sampleCount(run), [&](std::size_t, std::size_t from, std::size_t to,
-                                              std::vector<QPoint>& pixels) {
+    return orbitInParts(speciesSamples(run), [&](std::size_t, std::size_t from, std::size_t to,
+                                                 std::vector<QPoint>& pixels) {
         for (std::size_t i = from; i < to; ++i) {
             const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
             if (pixels.empty() || pixels.back() != p)
@@ -448,7 +443,7 @@ PhaseScale phasePlaneScale(const PlotRun& current, std::span<const KeptRun> kept
                            const core::Observations* observed) {
     PhaseScale scale = phaseScale(current, kept);
     if (reference != nullptr && hasPhasePlane(*reference)) {
-        for (std::size_t i = 0; i < sampleCount(*reference); ++i) {
+        for (std::size_t i = 0; i < speciesSamples(*reference); ++i) {
             scale.N = std::max(scale.N, reference->Preys[i]);
             scale.P = std::max(scale.P, reference->Predators[i]);
         }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot.h"
 
-#include "side_by_side.h"
-
 #include "axis_ticks.h"
 #include "core/axis_scale.h"
 #include "curve_columns.h"

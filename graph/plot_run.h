@@ -4,6 +4,8 @@
 #include "integrator.h"
 #include "parameter_set.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 // Up to this many steps (200 years at 240 samples a year) a run is short: computed inside a
@@ -21,6 +23,13 @@ struct PlotRun {
     TSimulationValues Preys;
     TSimulationValues Predators;
 };
+
+// The samples of a run that both species have: Steps + 1, within the prey's and the
+// predators' series.
+inline std::size_t speciesSamples(const PlotRun& run) {
+    return std::min({static_cast<std::size_t>(std::max(run.Steps, 0)) + 1, run.Preys.size(),
+                     run.Predators.size()});
+}
 
 // A run shared by the plots that show it: the run shown, the kept runs and the accurate
 // solution hold their series once, however often they are drawn, kept or shown again.

@@ -4,12 +4,8 @@
 // so that start-up shows the sprites without working them out.
 // Usage: fvl_sprite_pixels OUT.cpp NAME=FILE.jpg...
 
+#include "pixels_source.h"
 #include "sprite_picture.h"
-
-#include <QFile>
-#include <QImage>
-#include <QString>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -24,33 +20,23 @@ int main(int argc, char* argv[]) {
            "#include \"sprite_pixels.h\"\n\nnamespace {\n\n";
     QString functions;
     for (int i = 2; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        const qsizetype equals = argument.indexOf(u'=');
-        const QString name = argument.left(equals);
-        const QImage decoded(argument.mid(equals + 1));
-        if (equals <= 0 || decoded.isNull()) {
+        const std::optional<NamedFile> argument = namedFile(argv[i]);
+        const QImage decoded = argument ? QImage(argument->file) : QImage();
+        if (decoded.isNull()) {
             std::fprintf(stderr, "fvl_sprite_pixels: %s is not a picture\n", argv[i]);
             return 1;
         }
         const QImage image = withClearSurround(decoded);
-        out << "const quint32 k" << name << "[] = {";
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                out << (((y * image.width() + x) % 8) == 0 ? "\n    " : " ") << "0x"
-                    << QString::number(line[x], 16).rightJustified(8, u'0') << ",";
-        }
-        out << "\n};\n\n";
+        writePixels(out, u'k' + argument->name, image);
         functions +=
             QStringLiteral("SpritePixels %1SpritePixels() {\n    return {%2, %3, k%1};\n}\n\n")
-                .arg(name)
+                .arg(argument->name)
                 .arg(image.width())
                 .arg(image.height());
     }
     out << "} // namespace\n\n" << functions;
     out.flush();
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) != text.toUtf8().size()) {
+    if (!writeSource(argv[1], text)) {
         std::fprintf(stderr, "fvl_sprite_pixels: cannot write %s\n", argv[1]);
         return 1;
     }
