@@ -400,12 +400,15 @@ void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scal
     // The work of a stroke grows with its points and its box.
     std::vector<double> work(strokes.size(), 0);
     double pixels = 0;
+    qint64 area = 0; // of the strokes' boxes, which the blending goes through
     for (std::size_t k = 0; k < strokes.size(); ++k) {
         const WideStroke& stroke = strokes[k];
         coverages[k] = coverageOf(image.size(), *stroke.points, stroke.width, scale);
-        if (coverages[k])
+        if (coverages[k]) {
+            area += coverages[k]->area();
             work[k] = static_cast<double>(coverages[k]->area()) +
                       static_cast<double>(stroke.points->size());
+        }
         pixels += work[k];
     }
     const bool parallel = sideBySide && pixels >= kParallelPixels;
@@ -434,10 +437,6 @@ void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scal
         fillRows(*coverages[band.stroke], *strokes[band.stroke].points, scale, band.from, band.to,
                  kMostSegments / band.bands);
     });
-    qint64 area = 0;
-    for (const auto& coverage : coverages)
-        if (coverage)
-            area += coverage->area();
     if (!sideBySide || static_cast<double>(area) < kParallelPixels) {
         for (std::size_t k = 0; k < strokes.size(); ++k)
             if (coverages[k])
