@@ -79,7 +79,7 @@ void BM_WideOrbit(benchmark::State& state) {
     const Run& r = run(2000);
     const PlotGeometry g = plotGeometryFor(1140, 600);
     PlotRun plotRun{{}, 2000 * 240, r.times, r.preys, r.predators};
-    const std::vector<QPoint> orbit = orbitPixels(g, phaseScale(plotRun, {}), plotRun);
+    const PointList orbit = orbitPixels(g, phaseScale(plotRun, {}), plotRun);
     const WideStroke stroke{&orbit, 2, QColor(128, 0, 128)};
     QImage image(912, 480, QImage::Format_RGB32);
     for (auto _ : state) {

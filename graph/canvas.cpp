@@ -232,9 +232,14 @@ void Canvas::setPenWidth(int width) {
 }
 
 void Canvas::endStroke() {
-    if (stroke_.size() >= 2)
+    if (stroke_.size() + static_cast<std::size_t>(column_.count) >= 2) {
+        for (int i = 0; i < column_.count; ++i)
+            stroke_.push_back(column_.points[i]);
+        stroke_.shrink_to_fit();
         ops_.push_back(Op{Kind::Polyline, pen_, brush_, font_, std::move(stroke_), {}});
+    }
     stroke_.clear();
+    column_.count = 0;
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -258,44 +263,58 @@ void Canvas::MoveTo(int x, int y) {
     pos_ = QPoint(x, y);
 }
 
-void Canvas::LineTo(int x, int y) {
-    const QPoint to(x, y);
-    if (to == pos_)
+// A run of points in one column covers the same set as its entry, lowest, highest and exit
+// points in that order: the column's interval, entered and left where the run was. The run
+// joins the stroke when the next column begins.
+inline void Canvas::lineTo(PointList& stroke, ColumnRun& column, QPoint& pos, QPoint to) {
+    if (to == pos)
         return;
-    if (stroke_.empty()) {
-        stroke_.push_back(pos_);
-        columnRun_ = 0;
-        columnLow_ = columnHigh_ = pos_.y();
+    if (column.count == 0) {
+        column.points[0] = pos;
+        column.count = 1;
+        column.low = column.high = pos.y();
     }
-    addStrokePoint(to);
-    pos_ = to;
+    pos = to;
+    if (to.x() != column.points[0].x()) {
+        for (int i = 0; i < column.count; ++i)
+            stroke.push_back(column.points[i]);
+        column.points[0] = to;
+        column.count = 1;
+        column.low = column.high = to.y();
+        return;
+    }
+    column.low = std::min(column.low, to.y());
+    column.high = std::max(column.high, to.y());
+    column.count = 1;
+    for (const QPoint p : {QPoint(to.x(), column.low), QPoint(to.x(), column.high), to})
+        if (column.points[column.count - 1] != p)
+            column.points[column.count++] = p;
+}
+
+void Canvas::LineTo(int x, int y) {
+    lineTo(stroke_, column_, pos_, QPoint(x, y));
+}
+
+template <typename Points> void Canvas::polyline(const Points& points) {
+    if (points.empty())
+        return;
+    auto p = points.begin();
+    MoveTo(p->x(), p->y());
+    // On copies that stay in registers, as the stroke's bytes are written.
+    ColumnRun column = column_;
+    QPoint pos = pos_;
+    for (++p; p != points.end(); ++p)
+        lineTo(stroke_, column, pos, *p);
+    column_ = column;
+    pos_ = pos;
 }
 
 void Canvas::Polyline(std::span<const QPoint> points) {
-    if (points.empty())
-        return;
-    MoveTo(points[0].x(), points[0].y());
-    // Room for the whole stroke at once: a long one is not moved as it grows.
-    stroke_.reserve(points.size());
-    for (const QPoint& p : points.subspan(1))
-        LineTo(p.x(), p.y());
+    polyline(points);
 }
 
-// A run of points in one column covers the same set as its entry, lowest, highest and exit
-// points in that order: the column's interval, entered and left where the run was.
-void Canvas::addStrokePoint(QPoint point) {
-    if (point.x() != stroke_.back().x()) {
-        columnRun_ = stroke_.size();
-        columnLow_ = columnHigh_ = point.y();
-        stroke_.push_back(point);
-        return;
-    }
-    columnLow_ = std::min(columnLow_, point.y());
-    columnHigh_ = std::max(columnHigh_, point.y());
-    stroke_.resize(columnRun_ + 1);
-    for (const QPoint p : {QPoint(point.x(), columnLow_), QPoint(point.x(), columnHigh_), point})
-        if (stroke_.back() != p)
-            stroke_.push_back(p);
+void Canvas::Polyline(const PointList& points) {
+    polyline(points);
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
@@ -355,8 +374,9 @@ void Canvas::paint(QImage& image, double scale, std::size_t from) const {
             break;
         case Kind::Polyline:
             if (op.pen.width == 1) {
-                for (std::size_t k = 1; k < op.points.size(); ++k)
-                    thinLine(painter, op.points[k - 1], op.points[k], scale, pen);
+                auto next = op.points.begin();
+                for (QPoint last = *next++; next != op.points.end(); last = *next++)
+                    thinLine(painter, last, *next, scale, pen);
             } else {
                 // The strokes write pixels themselves; the painter must not be active meanwhile.
                 // Wide strokes that follow one another are drawn together (wideStrokes).
@@ -431,8 +451,7 @@ void Canvas::drawCanvas(Canvas& other, int dx, int dy) {
     other.endStroke();
     const QPoint shift(dx, dy);
     for (Op op : other.ops_) {
-        for (QPoint& point : op.points)
-            point += shift;
+        op.points = op.points.shifted(shift);
         ops_.push_back(std::move(op));
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "colors.h"
+#include "point_list.h"
 
 #include <QImage>
 #include <QPoint>
@@ -9,6 +10,7 @@
 
 class QPainter;
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -60,7 +62,7 @@ public:
         Pen pen;
         TColor brush;
         TColor font;
-        std::vector<QPoint> points; // rectangle corners, the polyline, or the text's top left
+        PointList points; // rectangle corners, the polyline, or the text's top left
         QString text;
         bool bold = false; // of a text
     };
@@ -86,6 +88,7 @@ public:
     void LineTo(int x, int y);
     // MoveTo the first point, then LineTo each of the others in turn.
     void Polyline(std::span<const QPoint> points);
+    void Polyline(const PointList& points);
     void TextOut(int x, int y, const QString& text);
 
     // The drawing at scale 1: width × height pixels.
@@ -133,7 +136,17 @@ public:
 private:
     void endStroke();
     void paint(QImage& image, double scale, std::size_t from) const;
-    void addStrokePoint(QPoint point);
+    // The points that stand for the run of points in the last point's column: its entry,
+    // lowest, highest and exit, `count` of them; none when no stroke is drawn.
+    struct ColumnRun {
+        std::array<QPoint, 4> points{};
+        int count = 0;
+        int low = 0; // the smallest and largest y of the run
+        int high = 0;
+    };
+    // LineTo from `pos` to `to` on the stroke and its last column's run.
+    static void lineTo(PointList& stroke, ColumnRun& column, QPoint& pos, QPoint to);
+    template <typename Points> void polyline(const Points& points);
 
     int width_;
     int height_;
@@ -143,10 +156,8 @@ private:
     bool bold_ = false;
     QPoint pos_;
     std::vector<Op> ops_;
-    std::vector<QPoint> stroke_; // the stroke that LineTo is drawing
-    std::size_t columnRun_ = 0;  // where the run of points in the last point's column starts
-    int columnLow_ = 0;          // the smallest and largest y of that run
-    int columnHigh_ = 0;
+    PointList stroke_; // the stroke that LineTo is drawing, up to the last point's column
+    ColumnRun column_;
     QImage bitmap_;           // null until bitmap() is first read
     std::size_t painted_ = 0; // ops_ already painted on bitmap_
 };

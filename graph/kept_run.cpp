@@ -103,7 +103,7 @@ std::vector<QPoint> KeptRun::curvePoints(const PlotGeometry& g, bool predators, 
     return columnPoints(columns);
 }
 
-std::vector<QPoint> KeptRun::orbitPixels(const PlotGeometry& g, const PhaseScale& scale) const {
+PointList KeptRun::orbitPixels(const PlotGeometry& g, const PhaseScale& scale) const {
     if (exact_)
         return ::orbitPixels(g, scale, *exact_);
     const Compact& c = *compact_;
@@ -120,15 +120,15 @@ std::vector<QPoint> KeptRun::orbitPixels(const PlotGeometry& g, const PhaseScale
         }
         starts.emplace_back(preys, predators);
     }
-    return orbitInParts(c.samples, [&](std::size_t k, std::size_t from, std::size_t to,
-                                       std::vector<QPoint>& pixels) {
-        Reader N = starts[k].first;
-        Reader P = starts[k].second;
-        for (std::size_t i = from; i < to; ++i) {
-            const double n = N.next();
-            const QPoint p = phasePoint(g, scale, n, P.next());
-            if (pixels.empty() || pixels.back() != p)
-                pixels.push_back(p);
-        }
-    });
+    return orbitInParts(c.samples,
+                        [&](std::size_t k, std::size_t from, std::size_t to, PointList& pixels) {
+                            Reader N = starts[k].first;
+                            Reader P = starts[k].second;
+                            for (std::size_t i = from; i < to; ++i) {
+                                const double n = N.next();
+                                const QPoint p = phasePoint(g, scale, n, P.next());
+                                if (pixels.empty() || pixels.back() != p)
+                                    pixels.push_back(p);
+                            }
+                        });
 }

@@ -53,7 +53,7 @@ public:
                                     double M) const;
     // Its orbit's pixels on the phase plane's scale, in the order of time, each once where the
     // orbit stays in it.
-    std::vector<QPoint> orbitPixels(const PlotGeometry& geometry, const PhaseScale& scale) const;
+    PointList orbitPixels(const PlotGeometry& geometry, const PhaseScale& scale) const;
 
 private:
     struct Compact {

@@ -50,12 +50,18 @@ void drawPoints(Canvas& canvas, std::span<const QPoint> points) {
     canvas.Polyline(points);
 }
 
+void drawPoints(Canvas& canvas, const PointList& points) {
+    canvas.Polyline(points);
+}
+
 void drawRunCurve(Canvas& canvas, const PlotGeometry& g, const PlotRun& run,
                   const TSimulationValues& values, qint32 years, double M) {
     drawPoints(canvas, runCurvePoints(g, run, values, years, M));
 }
 
-bool isDenseStroke(std::span<const QPoint> points) {
+namespace {
+
+template <typename Points> bool isDense(const Points& points) {
     if (points.size() < 2)
         return false;
     // The lengths of the short steps a long stroke is made of, as std::hypot gives them.
@@ -73,15 +79,36 @@ bool isDenseStroke(std::span<const QPoint> points) {
         return dx < kSteps && dy < kSteps ? shortSteps[dx][dy] : std::hypot(d.x(), d.y());
     };
     double length = 0;
-    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        length += stepLength(points[i] - points[i - 1]);
-        left = std::min(left, points[i].x());
-        right = std::max(right, points[i].x());
-        top = std::min(top, points[i].y());
-        bottom = std::max(bottom, points[i].y());
+    auto next = points.begin();
+    QPoint last = *next++;
+    int left = last.x(), right = left, top = last.y(), bottom = top;
+    for (; next != points.end(); last = *next++) {
+        const QPoint p = *next;
+        length += stepLength(p - last);
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
     }
     return length > kDenseStroke * ((right - left) + (bottom - top) + 1);
+}
+
+template <typename Points>
+void drawKept(Canvas& canvas, const Points& points, std::size_t index, TColor color, bool dense) {
+    canvas.setPenStyle(dense ? Canvas::PenStyle::Solid : keptRunStyle(index));
+    canvas.setPenColor(dense ? keptDenseColor(color, index) : paler(color));
+    canvas.Polyline(points);
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+}
+
+} // namespace
+
+bool isDenseStroke(std::span<const QPoint> points) {
+    return isDense(points);
+}
+
+bool isDenseStroke(const PointList& points) {
+    return isDense(points);
 }
 
 TColor keptDenseColor(TColor color, std::size_t index) {
@@ -90,10 +117,12 @@ TColor keptDenseColor(TColor color, std::size_t index) {
 
 void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t index, TColor color,
                     bool dense) {
-    canvas.setPenStyle(dense ? Canvas::PenStyle::Solid : keptRunStyle(index));
-    canvas.setPenColor(dense ? keptDenseColor(color, index) : paler(color));
-    drawPoints(canvas, points);
-    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    drawKept(canvas, points, index, color, dense);
+}
+
+void drawKeptStroke(Canvas& canvas, const PointList& points, std::size_t index, TColor color,
+                    bool dense) {
+    drawKept(canvas, points, index, color, dense);
 }
 
 void KeptRuns::keep(KeptRun run) {

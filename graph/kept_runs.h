@@ -39,6 +39,7 @@ std::vector<QPoint> runCurvePoints(const PlotGeometry& geometry, const PlotRun& 
 
 // The polyline through `points` in the current pen.
 void drawPoints(Canvas& canvas, std::span<const QPoint> points);
+void drawPoints(Canvas& canvas, const PointList& points);
 
 // One series of a run as a polyline over the plot area, in the current pen (runCurvePoints).
 void drawRunCurve(Canvas& canvas, const PlotGeometry& geometry, const PlotRun& run,
@@ -58,6 +59,7 @@ Canvas::PenStyle keptRunStyle(std::size_t index);
 // more, cycle upon cycle). A dense kept stroke is drawn solid, in its dense colour.
 constexpr double kDenseStroke = 4;
 bool isDenseStroke(std::span<const QPoint> points);
+bool isDenseStroke(const PointList& points);
 
 // The colour of a kept run's dense strokes at `index`, oldest first: paler than its dashes,
 // and paler for each later run (60, 72 and 84 per cent white), so that the runs' bands differ
@@ -67,6 +69,8 @@ TColor keptDenseColor(TColor color, std::size_t index);
 // A stroke of the kept run at `index`, `dense` or not: dashed in its style and paler(color),
 // or solid in keptDenseColor. Leaves the pen solid.
 void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t index, TColor color,
+                    bool dense);
+void drawKeptStroke(Canvas& canvas, const PointList& points, std::size_t index, TColor color,
                     bool dense);
 
 // The legend of the kept runs, one line each at the top right of the plot (y = 3, 18, 33):

@@ -49,17 +49,19 @@ QString number(double value) {
 
 // Arrowheads spread evenly over the orbit's first round (up to where it comes back to its
 // start, the whole orbit where it never does), each pointing the way the orbit runs.
-void drawArrowheads(Canvas& canvas, const std::vector<QPoint>& pixels) {
+void drawArrowheads(Canvas& canvas, const PointList& pixels) {
     if (pixels.size() < 2)
         return;
     // The length along the orbit up to each pixel, as far as its first round.
     std::vector<double> along{0};
     std::size_t round = pixels.size() - 1;
     bool away = false;
-    for (std::size_t i = 1; i < pixels.size(); ++i) {
-        const QPoint d = pixels[i] - pixels[i - 1];
+    auto next = pixels.begin();
+    QPoint last = *next++;
+    for (std::size_t i = 1; i < pixels.size(); ++i, last = *next++) {
+        const QPoint d = *next - last;
         along.push_back(along[i - 1] + std::hypot(d.x(), d.y()));
-        const QPoint fromStart = pixels[i] - pixels[0];
+        const QPoint fromStart = *next - pixels.front();
         const double distance = std::hypot(fromStart.x(), fromStart.y());
         away |= distance > kRoundAway;
         if (away && distance <= kRoundBack) {
@@ -76,8 +78,10 @@ void drawArrowheads(Canvas& canvas, const std::vector<QPoint>& pixels) {
         std::size_t tail = tip;
         while (tail > 0 && along[tip] - along[tail] < kArrowBack)
             --tail;
-        if (tail != tip)
-            canvas.ArrowHead(pixels[tail].x(), pixels[tail].y(), pixels[tip].x(), pixels[tip].y());
+        if (tail != tip) {
+            const QPoint from = pixels[tail], to = pixels[tip];
+            canvas.ArrowHead(from.x(), from.y(), to.x(), to.y());
+        }
     }
 }
 
@@ -401,36 +405,32 @@ std::size_t orbitPartStart(std::size_t samples, std::size_t k) {
     return samples * k / orbitParts(samples);
 }
 
-std::vector<QPoint> orbitInParts(std::size_t samples, const OrbitPart& mapPart) {
+PointList orbitInParts(std::size_t samples, const OrbitPart& mapPart) {
     const std::size_t parts = orbitParts(samples);
-    std::vector<std::vector<QPoint>> part(parts);
+    std::vector<PointList> part(parts);
     eachSideBySide(parts, parts > 1, [&](std::size_t k) {
         mapPart(k, orbitPartStart(samples, k), orbitPartStart(samples, k + 1), part[k]);
     });
     if (parts == 1)
         return std::move(part[0]);
-    std::size_t size = 0;
-    for (const std::vector<QPoint>& pixels : part)
-        size += pixels.size();
-    std::vector<QPoint> pixels;
-    pixels.reserve(size);
-    for (std::size_t k = 0; k < parts; ++k) {
-        const bool joined = !pixels.empty() && !part[k].empty() && pixels.back() == part[k][0];
-        pixels.insert(pixels.end(), part[k].begin() + (joined ? 1 : 0), part[k].end());
+    PointList pixels = std::move(part[0]);
+    for (std::size_t k = 1; k < parts; ++k) {
+        pixels.join(part[k]);
+        PointList().swap(part[k]);
     }
+    pixels.shrink_to_fit();
     return pixels;
 }
 
-std::vector<QPoint> orbitPixels(const PlotGeometry& g, const PhaseScale& scale,
-                                const PlotRun& run) {
-    return orbitInParts(speciesSamples(run), [&](std::size_t, std::size_t from, std::size_t to,
-                                                 std::vector<QPoint>& pixels) {
-        for (std::size_t i = from; i < to; ++i) {
-            const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
-            if (pixels.empty() || pixels.back() != p)
-                pixels.push_back(p);
-        }
-    });
+PointList orbitPixels(const PlotGeometry& g, const PhaseScale& scale, const PlotRun& run) {
+    return orbitInParts(
+        speciesSamples(run), [&](std::size_t, std::size_t from, std::size_t to, PointList& pixels) {
+            for (std::size_t i = from; i < to; ++i) {
+                const QPoint p = phasePoint(g, scale, run.Preys[i], run.Predators[i]);
+                if (pixels.empty() || pixels.back() != p)
+                    pixels.push_back(p);
+            }
+        });
 }
 
 QPoint phasePoint(const PlotGeometry& g, const PhaseScale& scale, double N, double P) {
@@ -491,7 +491,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     canvas.Line(g.XLeft - 20, g.YBottom, g.XRight + 20, g.YBottom);
     canvas.Line(g.XLeft, g.YTop - 40, g.XLeft, g.YBottom + 20);
     // The kept orbits, each dense or dashed (kept_runs.h).
-    std::vector<std::vector<QPoint>> keptOrbits(kept.size());
+    std::vector<PointList> keptOrbits(kept.size());
     std::vector<bool> dense(kept.size(), false);
     for (std::size_t k = 0; k < kept.size(); ++k) {
         if (kept[k].hasPhasePlane()) {
@@ -522,7 +522,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     // Labels in the order they keep their places: the equilibrium's, the start's, the lines'.
     // The marks first: no label covers them.
     LabelPlaces places;
-    const std::vector<QPoint> orbit = orbitPixels(g, scale, current);
+    const PointList orbit = orbitPixels(g, scale, current);
     const QPoint start = orbit.front();
     places.take(QRect(start.x() - 4, start.y() - 4, 9, 9));
     const auto e = equilibrium(p);
@@ -552,7 +552,7 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     for (std::size_t k = 0; k < kept.size(); ++k) {
         if (kept[k].hasPhasePlane())
             drawKeptStroke(canvas, keptOrbits[k], k, clPurple, dense[k]);
-        std::vector<QPoint>().swap(keptOrbits[k]); // the canvas holds it now
+        PointList().swap(keptOrbits[k]); // the canvas holds it now
     }
     canvas.setPenColor(clPurple);
     drawPoints(canvas, orbit);

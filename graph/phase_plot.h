@@ -36,8 +36,7 @@ PhaseScale fittedPhaseScale(const PlotRun& current, std::span<const KeptRun> kep
 QPoint phasePoint(const PlotGeometry& geometry, const PhaseScale& scale, double N, double P);
 
 // The orbit's pixels in the order of time, each once where the orbit stays in it.
-std::vector<QPoint> orbitPixels(const PlotGeometry& geometry, const PhaseScale& scale,
-                                const PlotRun& run);
+PointList orbitPixels(const PlotGeometry& geometry, const PhaseScale& scale, const PlotRun& run);
 
 // A long orbit is mapped to pixels in parts side by side: orbitParts(samples) of them, part k
 // from sample orbitPartStart(samples, k) to the next part's start. orbitInParts has
@@ -46,9 +45,9 @@ std::vector<QPoint> orbitPixels(const PlotGeometry& geometry, const PhaseScale& 
 // as one pass through its samples gives them.
 std::size_t orbitParts(std::size_t samples);
 std::size_t orbitPartStart(std::size_t samples, std::size_t k);
-using OrbitPart = std::function<void(std::size_t k, std::size_t from, std::size_t to,
-                                     std::vector<QPoint>& pixels)>;
-std::vector<QPoint> orbitInParts(std::size_t samples, const OrbitPart& part);
+using OrbitPart =
+    std::function<void(std::size_t k, std::size_t from, std::size_t to, PointList& pixels)>;
+PointList orbitInParts(std::size_t samples, const OrbitPart& part);
 
 // The phase plane of `current` over the kept runs that have one: both axes with ticks and
 // labels (axis_ticks.h) and the species names as their titles; the zero-growth lines of both

@@ -328,9 +328,20 @@ QPointF centreOf(QPoint p, double scale) {
     return QPointF((p.x() + 0.5) * scale, (p.y() + 0.5) * scale);
 }
 
-// The box of one stroke's coverage on an image of `size`, none where the stroke lies outside.
-std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& points,
-                                         double width, double scale) {
+// The segments of a stroke from one of its points on, kChunkSegments of them or up to its end,
+// with the lowest and highest design rows they reach: a band of rows passes over the chunks
+// that lie above or below it without reading their points.
+struct Chunk {
+    PointList::const_iterator first;
+    std::size_t segments;
+    int lowY, highY;
+};
+constexpr std::size_t kChunkSegments = 128;
+
+// The box of one stroke's coverage on an image of `size`, none where the stroke lies outside;
+// its chunks into `chunks`.
+std::optional<StrokeCoverage> coverageOf(QSize size, const PointList& points, double width,
+                                         double scale, std::vector<Chunk>& chunks) {
     const double radius = width * scale / 2;
     const double reach = radius + 0.5;
     if (points.empty())
@@ -338,11 +349,21 @@ std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& 
     // The centres rise with the design pixels: the extreme centres are those of the extreme
     // pixels, found in whole numbers.
     int lowX = INT_MAX, highX = INT_MIN, lowY = INT_MAX, highY = INT_MIN;
-    for (const QPoint& p : points) {
-        lowX = std::min(lowX, p.x());
-        highX = std::max(highX, p.x());
-        lowY = std::min(lowY, p.y());
-        highY = std::max(highY, p.y());
+    std::size_t k = 0;
+    for (auto p = points.begin(); p != points.end(); ++p, ++k) {
+        lowX = std::min(lowX, p->x());
+        highX = std::max(highX, p->x());
+        lowY = std::min(lowY, p->y());
+        highY = std::max(highY, p->y());
+        // Point k ends the segment from point k - 1, of the last chunk begun, and begins
+        // a chunk where k is a multiple of kChunkSegments but the last point.
+        if (k > 0) {
+            Chunk& chunk = chunks.back();
+            chunk.lowY = std::min(chunk.lowY, p->y());
+            chunk.highY = std::max(chunk.highY, p->y());
+        }
+        if (k % kChunkSegments == 0 && k + 1 < points.size())
+            chunks.push_back({p, std::min(kChunkSegments, points.size() - 1 - k), p->y(), p->y()});
     }
     const double minX = centreOf({lowX, 0}, scale).x(), maxX = centreOf({highX, 0}, scale).x();
     const double minY = centreOf({0, lowY}, scale).y(), maxY = centreOf({0, highY}, scale).y();
@@ -360,8 +381,8 @@ std::optional<StrokeCoverage> coverageOf(QSize size, const std::vector<QPoint>& 
 
 // Fills the rows [from, to) of a stroke's coverage, remembering at most `mostSegments` of the
 // segments drawn there.
-void fillRows(StrokeCoverage& coverage, const std::vector<QPoint>& points, double scale, int from,
-              int to, std::size_t mostSegments) {
+void fillRows(StrokeCoverage& coverage, const PointList& points, std::span<const Chunk> chunks,
+              double scale, int from, int to, std::size_t mostSegments) {
     CoverageRows rows(coverage, from, to);
     if (points.size() == 1)
         rows.addSegment(centreOf(points[0], scale), centreOf(points[0], scale));
@@ -373,14 +394,21 @@ void fillRows(StrokeCoverage& coverage, const std::vector<QPoint>& points, doubl
     const double margin = coverage.reach() + 2;
     const int low = static_cast<int>(std::floor((from - margin) / scale)) - 1;
     const int high = static_cast<int>(std::ceil((to + margin) / scale)) + 1;
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        const int ya = points[k - 1].y(), yb = points[k].y();
-        if ((ya < low && yb < low) || (ya > high && yb > high))
+    for (const Chunk& chunk : chunks) {
+        if (chunk.highY < low || chunk.lowY > high)
             continue;
-        const QPointF a = centreOf(points[k - 1], scale);
-        const QPointF b = centreOf(points[k], scale);
-        if (rows.reaches(a.y(), b.y()) && drawn.insert(points[k - 1], points[k]))
-            rows.addSegment(a, b);
+        auto next = chunk.first;
+        QPoint start = *next;
+        for (std::size_t j = 0; j < chunk.segments; ++j, start = *next) {
+            const QPoint end = *++next;
+            const int ya = start.y(), yb = end.y();
+            if ((ya < low && yb < low) || (ya > high && yb > high))
+                continue;
+            const QPointF a = centreOf(start, scale);
+            const QPointF b = centreOf(end, scale);
+            if (rows.reaches(a.y(), b.y()) && drawn.insert(start, end))
+                rows.addSegment(a, b);
+        }
     }
 }
 
@@ -397,13 +425,14 @@ constexpr std::size_t kMostSegments = std::size_t{1} << 16;
 void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scale,
                  bool sideBySide) {
     std::vector<std::optional<StrokeCoverage>> coverages(strokes.size());
+    std::vector<std::vector<Chunk>> chunks(strokes.size());
     // The work of a stroke grows with its points and its box.
     std::vector<double> work(strokes.size(), 0);
     double pixels = 0;
     qint64 area = 0; // of the strokes' boxes, which the blending goes through
     for (std::size_t k = 0; k < strokes.size(); ++k) {
         const WideStroke& stroke = strokes[k];
-        coverages[k] = coverageOf(image.size(), *stroke.points, stroke.width, scale);
+        coverages[k] = coverageOf(image.size(), *stroke.points, stroke.width, scale, chunks[k]);
         if (coverages[k]) {
             area += coverages[k]->area();
             work[k] = static_cast<double>(coverages[k]->area()) +
@@ -434,8 +463,8 @@ void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scal
     }
     eachSideBySide(bands.size(), parallel, [&](std::size_t i) {
         const Band& band = bands[i];
-        fillRows(*coverages[band.stroke], *strokes[band.stroke].points, scale, band.from, band.to,
-                 kMostSegments / band.bands);
+        fillRows(*coverages[band.stroke], *strokes[band.stroke].points, chunks[band.stroke], scale,
+                 band.from, band.to, kMostSegments / band.bands);
     });
     if (!sideBySide || static_cast<double>(area) < kParallelPixels) {
         for (std::size_t k = 0; k < strokes.size(); ++k)
@@ -454,7 +483,7 @@ void wideStrokes(QImage& image, std::span<const WideStroke> strokes, double scal
     });
 }
 
-void wideStroke(QImage& image, const std::vector<QPoint>& points, double width, double scale,
+void wideStroke(QImage& image, const PointList& points, double width, double scale,
                 const QColor& color) {
     const WideStroke stroke{&points, width, color};
     wideStrokes(image, std::span(&stroke, 1), scale);

@@ -80,8 +80,8 @@ TEST(KeptRun, CenturiesAreHeldInAFewBytesASampleAndDrawnWithinAPixelOfTheRun) {
             }
         }
         const PhaseScale scale = phaseScale(*run, {});
-        const std::vector<QPoint> exact = orbitPixels(g, scale, *run);
-        const std::vector<QPoint> compact = kept.orbitPixels(g, scale);
+        const std::vector<QPoint> exact = orbitPixels(g, scale, *run).toVector();
+        const std::vector<QPoint> compact = kept.orbitPixels(g, scale).toVector();
         EXPECT_TRUE(near(compact, exact));
         EXPECT_TRUE(near(exact, compact));
     }

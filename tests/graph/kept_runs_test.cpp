@@ -245,7 +245,7 @@ TEST(KeptRuns, KeptCurvesOfCenturiesAreEachTheirRunsAndSpecies) {
     std::vector<std::vector<QPoint>> curves;
     for (const Canvas::Op& op : canvas.operations())
         if (op.kind == Kind::Polyline && op.points.size() > 100)
-            curves.push_back(op.points);
+            curves.push_back(op.points.toVector());
     ASSERT_EQ(curves.size(), 6u); // two kept runs' and the current run's
     for (std::size_t k = 0; k < kept.size(); ++k)
         for (const bool predators : {false, true})

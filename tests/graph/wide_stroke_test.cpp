@@ -18,14 +18,14 @@ TEST(WideStrokes, SideBySideTheyGiveThePixelsOfDrawingThemInTurn) {
     // Centuries of cycles, two species and three runs, and the phase plane of one: strokes over
     // most of the plot, one over another, partly covered pixels over partly covered pixels.
     const PlotGeometry g = plotGeometryFor(1140, 600);
-    std::vector<std::vector<QPoint>> curves;
+    std::vector<PointList> curves;
     for (const double a : {0.5, 0.55, 0.6}) {
         ParameterSet p = kSampleSet;
         p.Years = 1000;
         p.PreyGrowthRate = a;
         const PlotRun run = plotRunOf(p);
         for (const TSimulationValues* values : {&run.Preys, &run.Predators})
-            curves.push_back(runCurvePoints(g, run, *values, p.Years, 90));
+            curves.emplace_back(runCurvePoints(g, run, *values, p.Years, 90));
         if (a == 0.55) // and an orbit, slanted segments in every direction
             curves.push_back(orbitPixels(g, phaseScale(run, {}), run));
     }
