@@ -6,7 +6,10 @@
 #include "fvl_main.h"
 #include "plot.h"
 #include "plot_description.h"
+#include "side_by_side.h"
 #include "stochastic_commands.h"
+
+#include <future>
 
 void TfFvl::btGraphClick(QObject*) {
     if (!readPanel())
@@ -30,10 +33,17 @@ void TfFvl::graphRun(const ParameterSet& parameters, qint32 steps) {
         graph_->showModeless();
         return;
     }
+    // A long run's description is written on another thread while the window draws the run.
+    const SharedRun run = series_;
+    std::future<QString> description = std::async(
+        run->Preys.size() >= kSideBySideSamples ? std::launch::async : std::launch::deferred,
+        [&parameters, &run] {
+            return plotDescription(parameters.PreyName, parameters.PredatorName, parameters.Years,
+                                   run->Times, run->Preys, run->Predators);
+        });
     graph_->showRun(series_, dialogs_);
     const QString phasePlane = phasePlaneDescription(parameters);
-    graph_->describePlot(plotDescription(parameters.PreyName, parameters.PredatorName,
-                                         parameters.Years, Times(), Preys(), Predators()) +
+    graph_->describePlot(description.get() +
                          (phasePlane.isEmpty() ? QString() : u' ' + phasePlane));
     graph_->showModeless();
 }

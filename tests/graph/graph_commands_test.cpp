@@ -6,6 +6,7 @@
 #include "kept_runs.h"
 #include "phase_plot.h"
 #include "plot.h"
+#include "plot_description.h"
 #include "plot_export.h"
 #include "plot_scene.h"
 #include "windows_fixture.h"
@@ -154,6 +155,13 @@ TEST_F(GraphWindow, TheAccurateSolutionIsDrawnUnderTheRunAndItsDriftStated) {
         }
     EXPECT_GT(changed, 1000);
     EXPECT_GT(dark, 100);
+    // Described as a short run is, though the description of centuries is written alongside
+    // the drawing.
+    const PlotRun& run = *lastRun();
+    EXPECT_EQ(graph->imGraph->accessibleDescription(),
+              plotDescription(run.parameters.PreyName, run.parameters.PredatorName, 2000, run.Times,
+                              run.Preys, run.Predators) +
+                  u' ' + phasePlaneDescription(run.parameters));
     graph->rbPhasePlane->click();
     EXPECT_NE(graph->plotBitmap(), phasePlane(lastRun()));
 
