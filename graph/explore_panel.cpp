@@ -97,7 +97,26 @@ void ExplorePanel::setRun(const ParameterSet& parameters) {
     showProblem(QString());
 }
 
+bool ExplorePanel::refreshRows() {
+    const auto numbers = exploreNumbers(current_);
+    if (!std::equal(numbers.begin(), numbers.end(), rows_.begin(), rows_.end(),
+                    [](ExploreNumber n, const Row& row) { return row.number == n; }))
+        return false;
+    for (Row& row : rows_) {
+        const double value = exploreValue(current_, row.number);
+        row.range = proposedRange(row.number, value);
+        row.spin->setDecimals(decimalsFor(row.range));
+        placeSlider(row, value);
+        const QSignalBlocker blocker(row.spin);
+        row.spin->setValue(value);
+    }
+    return true;
+}
+
 void ExplorePanel::buildRows() {
+    // A run of the same model keeps the rows' widgets.
+    if (refreshRows())
+        return;
     for (const Row& row : rows_) {
         delete row.caption;
         delete row.slider;

@@ -62,6 +62,9 @@ public:
 
 private:
     void buildRows();
+    // Sets the rows to the values of current_ where they are the rows of its numbers already,
+    // as for a run of the same model: whether they were.
+    bool refreshRows();
     void moved(Row& row, double value);
     void placeSlider(Row& row, double value);
     void guessAhead(Row& row, int position);

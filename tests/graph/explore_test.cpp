@@ -114,6 +114,44 @@ TEST_F(Explore, ASliderRedrawsTheViewWithTheLatestValueOnly) {
     EXPECT_EQ(graph->run()->parameters, kSampleSet);
 }
 
+// A Graph of other numbers of the same model keeps the rows' widgets and sets them as rows
+// built for those numbers; another model's numbers get rows of their own.
+TEST_F(Explore, AnotherGraphSetsTheRowsAsBuiltForItsNumbers) {
+    main->btGraph->click();
+    const ExplorePanel& panel = *graph->explorePanel();
+    const QSlider* slider = rowOf(panel, ExploreNumber::N0).slider;
+    const auto sameRows = [&](const ParameterSet& p) {
+        ExplorePanel built(nullptr);
+        built.setRun(p);
+        ASSERT_EQ(panel.rows().size(), built.rows().size());
+        for (std::size_t k = 0; k < built.rows().size(); ++k) {
+            const ExplorePanel::Row& a = panel.rows()[k];
+            const ExplorePanel::Row& b = built.rows()[k];
+            EXPECT_EQ(a.number, b.number);
+            EXPECT_EQ(a.spin->value(), b.spin->value()) << k;
+            EXPECT_EQ(a.spin->decimals(), b.spin->decimals()) << k;
+            EXPECT_EQ(a.slider->value(), b.slider->value()) << k;
+            EXPECT_EQ(a.lastPosition, b.lastPosition) << k;
+            EXPECT_EQ(a.range.low, b.range.low) << k;
+            EXPECT_EQ(a.range.high, b.range.high) << k;
+            EXPECT_EQ(a.slider->toolTip(), b.slider->toolTip()) << k;
+            EXPECT_EQ(a.slider->accessibleDescription(), b.slider->accessibleDescription()) << k;
+        }
+    };
+    main->edPrey->setText("80");
+    main->edPredatorDeathRate->setText("1.3");
+    main->edEndTime->setText("75");
+    main->btGraph->click();
+    EXPECT_EQ(rowOf(panel, ExploreNumber::N0).slider, slider);
+    sameRows(graph->run()->parameters);
+    choose(main->mSettingsLogistic);
+    main->edPreyCarryingCapacity->setText("200");
+    main->btGraph->click();
+    ASSERT_TRUE(graph->run()->parameters.LogisticGrowth);
+    sameRows(graph->run()->parameters);
+    EXPECT_NO_THROW(rowOf(panel, ExploreNumber::K));
+}
+
 TEST(RunAhead, GivesTheVeryRunOfItsNumbersAndNoneItWasNotAskedFor) {
     RunAhead ahead(2);
     ParameterSet longer = kSampleSet;
