@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +36,13 @@ struct Windows {
         TfFvlInspector{main}.waitForRuns();
         QCoreApplication::processEvents();
     }
+    // Until the other view of the last run is drawn ahead.
+    void settle() {
+        while (graph.drawingOffThread()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+    }
     // Keeps `count` runs of other initial prey, then graphs the sample set over them.
     void keep(int count) {
         for (int k = 0; k < count; ++k) {
@@ -47,31 +55,44 @@ struct Windows {
     }
 };
 
-// A Graph click with one kept run: a new run each time (range 1 = 0), or the same again (1).
+// A Graph click with one kept run: a new run each time (range 1 = 0) in a window at rest, as
+// a person clicks, the other view of the last run drawn ahead meanwhile; the same again (1);
+// a new run at once after the last (2), while its other view may still be drawn ahead.
 void BM_GraphClickWithKeptRun(benchmark::State& state) {
     Windows w(static_cast<qint32>(state.range(0)));
     w.keep(1);
-    const bool repeated = state.range(1) != 0;
+    const bool repeated = state.range(1) == 1;
+    const bool atRest = state.range(1) == 0;
     int round = 0;
     for (auto _ : state) {
+        if (atRest) {
+            state.PauseTiming();
+            w.settle();
+            state.ResumeTiming();
+        }
         if (!repeated)
             w.main.edPrey->setText(QString::number(30 + (++round % 2)));
         w.graphClick();
     }
-    state.SetLabel(std::to_string(state.range(0)) + " years, " + (repeated ? "repeated" : "new"));
+    state.SetLabel(std::to_string(state.range(0)) + " years, " +
+                   (repeated ? "repeated" : atRest ? "new" : "new, at once after the last"));
 }
 BENCHMARK(BM_GraphClickWithKeptRun)
     ->Args({2000, 0})
     ->Args({2000, 1})
+    ->Args({2000, 2})
     ->Unit(benchmark::kMillisecond);
 
-// The run's own computation, the floor of a new Graph click.
+// The run's own computation, the floor of a new Graph click: into series of its own, as each
+// new run of the program is.
 void BM_RunOfTheGraphClick(benchmark::State& state) {
     const auto years = static_cast<qint32>(state.range(0));
-    TSimulationValues times, preys, predators;
-    for (auto _ : state)
+    for (auto _ : state) {
+        TSimulationValues times, preys, predators;
         RunModel(false, 35, 5, 0, 0.55, 0.026, 0.84, 0.028, 0, years * 240, years, times, preys,
                  predators);
+        benchmark::DoNotOptimize(preys.data());
+    }
 }
 BENCHMARK(BM_RunOfTheGraphClick)->Arg(2000)->Unit(benchmark::kMillisecond);
 
