@@ -75,7 +75,9 @@ void BM_GraphClickWithKeptRun(benchmark::State& state) {
         w.graphClick();
     }
     state.SetLabel(std::to_string(state.range(0)) + " years, " +
-                   (repeated ? "repeated" : atRest ? "new" : "new, at once after the last"));
+                   (repeated ? "repeated"
+                    : atRest ? "new"
+                             : "new, at once after the last"));
 }
 BENCHMARK(BM_GraphClickWithKeptRun)
     ->Args({2000, 0})

@@ -317,6 +317,25 @@ void Canvas::Polyline(const PointList& points) {
     polyline(points);
 }
 
+Canvas::Stroke::Stroke(const PointList& points) {
+    if (points.empty())
+        return;
+    empty_ = false;
+    auto p = points.begin();
+    first_ = pos_ = *p;
+    for (++p; p != points.end(); ++p)
+        lineTo(stroke_, column_, pos_, *p);
+}
+
+void Canvas::Polyline(Stroke&& stroke) {
+    if (stroke.empty_)
+        return;
+    MoveTo(stroke.first_.x(), stroke.first_.y());
+    stroke_ = std::move(stroke.stroke_);
+    column_ = stroke.column_;
+    pos_ = stroke.pos_;
+}
+
 void Canvas::TextOut(int x, int y, const QString& text) {
     endStroke();
     ops_.push_back(Op{Kind::Text, pen_, brush_, font_, {QPoint(x, y)}, text, bold_});

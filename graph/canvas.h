@@ -89,6 +89,9 @@ public:
     // MoveTo the first point, then LineTo each of the others in turn.
     void Polyline(std::span<const QPoint> points);
     void Polyline(const PointList& points);
+    class Stroke;
+    // The Polyline of the points `stroke` was worked out from.
+    void Polyline(Stroke&& stroke);
     void TextOut(int x, int y, const QString& text);
 
     // The drawing at scale 1: width × height pixels.
@@ -160,4 +163,19 @@ private:
     ColumnRun column_;
     QImage bitmap_;           // null until bitmap() is first read
     std::size_t painted_ = 0; // ops_ already painted on bitmap_
+};
+
+// The stroke of a Polyline worked out ahead, on any thread: a long orbit's strokes are found
+// side by side, then drawn in their order.
+class Canvas::Stroke {
+public:
+    explicit Stroke(const PointList& points);
+
+private:
+    friend class Canvas;
+    QPoint first_;
+    bool empty_ = true;
+    PointList stroke_;   // as Canvas::stroke_ after the Polyline
+    ColumnRun column_{}; // as Canvas::column_
+    QPoint pos_;         // the pen position after it
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -94,10 +95,10 @@ template <typename Points> bool isDense(const Points& points) {
 }
 
 template <typename Points>
-void drawKept(Canvas& canvas, const Points& points, std::size_t index, TColor color, bool dense) {
+void drawKept(Canvas& canvas, Points&& points, std::size_t index, TColor color, bool dense) {
     canvas.setPenStyle(dense ? Canvas::PenStyle::Solid : keptRunStyle(index));
     canvas.setPenColor(dense ? keptDenseColor(color, index) : paler(color));
-    canvas.Polyline(points);
+    canvas.Polyline(std::forward<Points>(points));
     canvas.setPenStyle(Canvas::PenStyle::Solid);
 }
 
@@ -123,6 +124,11 @@ void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t 
 void drawKeptStroke(Canvas& canvas, const PointList& points, std::size_t index, TColor color,
                     bool dense) {
     drawKept(canvas, points, index, color, dense);
+}
+
+void drawKeptStroke(Canvas& canvas, Canvas::Stroke&& stroke, std::size_t index, TColor color,
+                    bool dense) {
+    drawKept(canvas, std::move(stroke), index, color, dense);
 }
 
 void KeptRuns::keep(KeptRun run) {

@@ -72,6 +72,8 @@ void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t 
                     bool dense);
 void drawKeptStroke(Canvas& canvas, const PointList& points, std::size_t index, TColor color,
                     bool dense);
+void drawKeptStroke(Canvas& canvas, Canvas::Stroke&& stroke, std::size_t index, TColor color,
+                    bool dense);
 
 // The legend of the kept runs, one line each at the top right of the plot (y = 3, 18, 33):
 // a short line in the run's pens (one per species of the time plot, or the orbit's of the

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -523,6 +524,20 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
     // The marks first: no label covers them.
     LabelPlaces places;
     const PointList orbit = orbitPixels(g, scale, current);
+    // The orbits' strokes, worked out side by side where they are long; the kept orbits are
+    // not needed after.
+    std::vector<std::optional<Canvas::Stroke>> strokes(kept.size() + 1);
+    std::size_t points = orbit.size();
+    for (const PointList& keptOrbit : keptOrbits)
+        points += keptOrbit.size();
+    eachSideBySide(strokes.size(), points >= kSideBySideSamples, [&](std::size_t k) {
+        if (k == kept.size()) {
+            strokes[k].emplace(orbit);
+        } else if (kept[k].hasPhasePlane()) {
+            strokes[k].emplace(keptOrbits[k]);
+            PointList().swap(keptOrbits[k]);
+        }
+    });
     const QPoint start = orbit.front();
     places.take(QRect(start.x() - 4, start.y() - 4, 9, 9));
     const auto e = equilibrium(p);
@@ -549,13 +564,11 @@ void phasePlaneDraw(Canvas& canvas, const PlotGeometry& g, const PlotRun& curren
                  places);
 
     canvas.setPenWidth(2);
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        if (kept[k].hasPhasePlane())
-            drawKeptStroke(canvas, keptOrbits[k], k, clPurple, dense[k]);
-        PointList().swap(keptOrbits[k]); // the canvas holds it now
-    }
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (strokes[k])
+            drawKeptStroke(canvas, std::move(*strokes[k]), k, clPurple, dense[k]);
     canvas.setPenColor(clPurple);
-    drawPoints(canvas, orbit);
+    canvas.Polyline(std::move(*strokes.back()));
     drawArrowheads(canvas, orbit);
     // Over the orbit, so that it shows where the Euler run lies on it.
     if (reference != nullptr) {

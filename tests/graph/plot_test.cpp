@@ -311,6 +311,37 @@ TEST(Canvas, PointsThatLeaveThePolylineUnchangedChangeNoPixel) {
     }
 }
 
+// A stroke worked out ahead is drawn as the Polyline of its points, and LineTo goes on with it
+// as with that Polyline: the same operations and pen position.
+TEST(Canvas, AStrokeWorkedOutAheadIsThePolylineOfItsPoints) {
+    std::vector<QPoint> spiral;
+    for (int i = 0; i < 3000; ++i)
+        spiral.emplace_back(
+            static_cast<int>(std::lround(200 + (50 + i / 40.0) * std::cos(i / 60.0))),
+            static_cast<int>(std::lround(200 + (50 + i / 40.0) * std::sin(i / 60.0))));
+    const std::vector<std::vector<QPoint>> cases = {
+        spiral, {{10, 10}, {10, 30}, {10, 15}}, {{5, 5}}, {{5, 5}, {5, 5}}, {}};
+    for (const std::vector<QPoint>& points : cases) {
+        Canvas drawn(400, 400), ahead(400, 400);
+        for (Canvas* c : {&drawn, &ahead}) {
+            c->setPenWidth(2);
+            c->MoveTo(1, 1);
+            c->LineTo(3, 1);
+        }
+        drawn.Polyline(PointList(points));
+        ahead.Polyline(Canvas::Stroke(PointList(points)));
+        EXPECT_EQ(drawn.penPos(), ahead.penPos());
+        for (Canvas* c : {&drawn, &ahead}) {
+            c->LineTo(c->penPos().x(), 390); // in the last point's column
+            c->LineTo(390, 390);
+        }
+        ASSERT_EQ(drawn.operations().size(), ahead.operations().size()) << points.size();
+        for (std::size_t k = 0; k < drawn.operations().size(); ++k)
+            EXPECT_TRUE(drawn.operations()[k].points == ahead.operations()[k].points)
+                << points.size() << " " << k;
+    }
+}
+
 TEST(Canvas, LineToTheCurrentPositionDrawsNothing) {
     Canvas a(20, 20), b(20, 20);
     for (Canvas* c : {&a, &b}) {
