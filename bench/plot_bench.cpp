@@ -86,7 +86,8 @@ void BM_WideOrbit(benchmark::State& state) {
         image.fill(Qt::white);
         wideStrokes(image, std::span(&stroke, 1), 0.8, state.range(0) != 0);
     }
-    state.SetLabel(std::to_string(orbit.size()) + " points");
+    state.SetLabel(std::to_string(orbit.size()) + " points in " + std::to_string(orbit.bytes()) +
+                   " bytes");
 }
 BENCHMARK(BM_WideOrbit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
