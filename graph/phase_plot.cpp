@@ -72,6 +72,8 @@ void drawArrowheads(Canvas& canvas, const PointList& pixels) {
     }
     if (along[round] < 4 * kArrowBack)
         return;
+    // Each arrowhead's tail and tip, then their pixels, read in one pass along the orbit.
+    std::vector<std::pair<std::size_t, std::size_t>> arrows;
     for (int k = 0; k < kArrowheads; ++k) {
         const double s = along[round] * (k + 0.5) / kArrowheads;
         const auto tip = static_cast<std::size_t>(
@@ -79,10 +81,27 @@ void drawArrowheads(Canvas& canvas, const PointList& pixels) {
         std::size_t tail = tip;
         while (tail > 0 && along[tip] - along[tail] < kArrowBack)
             --tail;
-        if (tail != tip) {
-            const QPoint from = pixels[tail], to = pixels[tip];
-            canvas.ArrowHead(from.x(), from.y(), to.x(), to.y());
-        }
+        if (tail != tip)
+            arrows.emplace_back(tail, tip);
+    }
+    std::vector<std::size_t> wanted;
+    for (const auto& arrow : arrows) {
+        wanted.push_back(arrow.first);
+        wanted.push_back(arrow.second);
+    }
+    std::sort(wanted.begin(), wanted.end());
+    std::vector<QPoint> found;
+    auto pixel = pixels.begin();
+    for (std::size_t i = 0; found.size() < wanted.size(); ++i, ++pixel)
+        while (found.size() < wanted.size() && wanted[found.size()] == i)
+            found.push_back(*pixel);
+    const auto at = [&](std::size_t index) {
+        return found[static_cast<std::size_t>(
+            std::lower_bound(wanted.begin(), wanted.end(), index) - wanted.begin())];
+    };
+    for (const auto& arrow : arrows) {
+        const QPoint from = at(arrow.first), to = at(arrow.second);
+        canvas.ArrowHead(from.x(), from.y(), to.x(), to.y());
     }
 }
 
