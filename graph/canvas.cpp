@@ -295,29 +295,15 @@ void Canvas::LineTo(int x, int y) {
     lineTo(stroke_, column_, pos_, QPoint(x, y));
 }
 
-template <typename Points> void Canvas::polyline(const Points& points) {
-    if (points.empty())
-        return;
-    auto p = points.begin();
-    MoveTo(p->x(), p->y());
-    // On copies that stay in registers, as the stroke's bytes are written.
-    ColumnRun column = column_;
-    QPoint pos = pos_;
-    for (++p; p != points.end(); ++p)
-        lineTo(stroke_, column, pos, *p);
-    column_ = column;
-    pos_ = pos;
-}
-
 void Canvas::Polyline(std::span<const QPoint> points) {
-    polyline(points);
+    Polyline(Stroke(points));
 }
 
 void Canvas::Polyline(const PointList& points) {
-    polyline(points);
+    Polyline(Stroke(points));
 }
 
-Canvas::Stroke::Stroke(const PointList& points) {
+template <typename Points> void Canvas::Stroke::take(const Points& points) {
     if (points.empty())
         return;
     empty_ = false;
@@ -325,6 +311,14 @@ Canvas::Stroke::Stroke(const PointList& points) {
     first_ = pos_ = *p;
     for (++p; p != points.end(); ++p)
         lineTo(stroke_, column_, pos_, *p);
+}
+
+Canvas::Stroke::Stroke(const PointList& points) {
+    take(points);
+}
+
+Canvas::Stroke::Stroke(std::span<const QPoint> points) {
+    take(points);
 }
 
 void Canvas::Polyline(Stroke&& stroke) {

@@ -149,7 +149,6 @@ private:
     };
     // LineTo from `pos` to `to` on the stroke and its last column's run.
     static void lineTo(PointList& stroke, ColumnRun& column, QPoint& pos, QPoint to);
-    template <typename Points> void polyline(const Points& points);
 
     int width_;
     int height_;
@@ -170,9 +169,11 @@ private:
 class Canvas::Stroke {
 public:
     explicit Stroke(const PointList& points);
+    explicit Stroke(std::span<const QPoint> points);
 
 private:
     friend class Canvas;
+    template <typename Points> void take(const Points& points);
     QPoint first_;
     bool empty_ = true;
     PointList stroke_;   // as Canvas::stroke_ after the Polyline

@@ -121,11 +121,6 @@ void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t 
     drawKept(canvas, points, index, color, dense);
 }
 
-void drawKeptStroke(Canvas& canvas, const PointList& points, std::size_t index, TColor color,
-                    bool dense) {
-    drawKept(canvas, points, index, color, dense);
-}
-
 void drawKeptStroke(Canvas& canvas, Canvas::Stroke&& stroke, std::size_t index, TColor color,
                     bool dense) {
     drawKept(canvas, std::move(stroke), index, color, dense);

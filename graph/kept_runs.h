@@ -70,8 +70,6 @@ TColor keptDenseColor(TColor color, std::size_t index);
 // or solid in keptDenseColor. Leaves the pen solid.
 void drawKeptStroke(Canvas& canvas, std::span<const QPoint> points, std::size_t index, TColor color,
                     bool dense);
-void drawKeptStroke(Canvas& canvas, const PointList& points, std::size_t index, TColor color,
-                    bool dense);
 void drawKeptStroke(Canvas& canvas, Canvas::Stroke&& stroke, std::size_t index, TColor color,
                     bool dense);
 

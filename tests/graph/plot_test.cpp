@@ -311,8 +311,8 @@ TEST(Canvas, PointsThatLeaveThePolylineUnchangedChangeNoPixel) {
     }
 }
 
-// A stroke worked out ahead is drawn as the Polyline of its points, and LineTo goes on with it
-// as with that Polyline: the same operations and pen position.
+// A stroke worked out ahead is drawn as MoveTo and LineTo through its points, and LineTo goes
+// on with it as with them: the same operations and pen position.
 TEST(Canvas, AStrokeWorkedOutAheadIsThePolylineOfItsPoints) {
     std::vector<QPoint> spiral;
     for (int i = 0; i < 3000; ++i)
@@ -328,7 +328,11 @@ TEST(Canvas, AStrokeWorkedOutAheadIsThePolylineOfItsPoints) {
             c->MoveTo(1, 1);
             c->LineTo(3, 1);
         }
-        drawn.Polyline(PointList(points));
+        if (!points.empty()) { // MoveTo and LineTo, as a Polyline is defined
+            drawn.MoveTo(points[0].x(), points[0].y());
+            for (std::size_t k = 1; k < points.size(); ++k)
+                drawn.LineTo(points[k].x(), points[k].y());
+        }
         ahead.Polyline(Canvas::Stroke(PointList(points)));
         EXPECT_EQ(drawn.penPos(), ahead.penPos());
         for (Canvas* c : {&drawn, &ahead}) {
